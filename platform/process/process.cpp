@@ -1,0 +1,44 @@
+#include "process/process.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace morvo {
+
+std::optional<Long> startProgram(const std::filesystem::path& program,
+                                 const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, words.front().c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return std::nullopt;
+    return static_cast<Long>(pid);
+}
+
+bool Czekaj_na_proces(const Long& processId, const Long& timeoutMs)
+{
+    if (processId <= 0) return false;
+    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, processId, 0));
+    if (handle < 0) return false;
+    pollfd ended{handle, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&ended, 1, timeoutMs < 0 ? -1 : timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    ::close(handle);
+    if (ready < 0) return false;
+    if (ready > 0) ::waitpid(processId, nullptr, WNOHANG);
+    return true;
+}
+
+}  // namespace morvo

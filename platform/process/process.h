@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/basic_types.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvo {
+
+// Starts the program with the arguments as they stand (no shell); its process id, or nothing
+// when it cannot be started.
+std::optional<Long> startProgram(const std::filesystem::path& program,
+                                 const std::vector<std::string>& arguments);
+
+// Waits until the process has ended or the time-out has passed (milliseconds; -1 waits without a
+// time-out). False only when the wait fails, for example for an id that no process has. A child
+// of this program that has ended is reaped.
+bool Czekaj_na_proces(const Long& processId, const Long& timeoutMs);
+
+}  // namespace morvo

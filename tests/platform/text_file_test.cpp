@@ -1,0 +1,57 @@
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace morvo {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+TEST(TextFile, WritesCodePage1250WithCrLf)
+{
+    TempDir dir;
+    writeTextLines(dir / "a.txt", {"Śruba", "", "x"});
+    EXPECT_EQ(readBytes(dir / "a.txt"), "\x8Cruba\r\n\r\nx\r\n");
+}
+
+TEST(TextFile, ReadsAnyLineEndAndDecodes)
+{
+    TempDir dir;
+    writeBytes(dir / "a.txt", "\xA3\xF3\x64\x9F\r\nb\nc\rd");
+    const auto lines = readTextLines(dir / "a.txt");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"Łódź", "b", "c", "d"}));
+    EXPECT_FALSE(readTextLines(dir / "missing.txt"));
+}
+
+TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)
+{
+    TempDir dir;
+    writeTextLines(dir / "a.txt", {"old"});
+    // A file size limit makes the write fail part-way, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    EXPECT_THROW(writeTextLines(dir / "a.txt", {"a much longer new content"}), FileWriteError);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(readBytes(dir / "a.txt"), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(TextFile, WriteIntoAMissingDirectoryIsReported)
+{
+    TempDir dir;
+    EXPECT_THROW(writeTextLines(dir / "no/such/a.txt", {"x"}), FileWriteError);
+}
+
+}  // namespace
+}  // namespace morvo
