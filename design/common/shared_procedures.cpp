@@ -6,7 +6,7 @@
 
 namespace morvo {
 
-std::string Liczba_z_kropka(const Single& value, const std::string& pattern)
+std::string Liczba_z_kropka(Single value, const std::string& pattern)
 {
     std::string text = formatNumber(value, pattern);
     std::replace(text.begin(), text.end(), ',', '.');

@@ -10,7 +10,7 @@ namespace morvo {
 
 // The value formatted with the pattern, every "," then replaced by ".", so the print utility
 // and RTF readers get a decimal point whatever the user's locale.
-std::string Liczba_z_kropka(const Single& value, const std::string& pattern);
+std::string Liczba_z_kropka(Single value, const std::string& pattern);
 
 // Centres the form on the screen.
 void Centruj_forme(FormGeometry& form, const Screen& screen);

@@ -25,7 +25,7 @@ std::optional<Long> startProgram(const std::filesystem::path& program,
     return static_cast<Long>(pid);
 }
 
-bool Czekaj_na_proces(const Long& processId, const Long& timeoutMs)
+bool Czekaj_na_proces(Long processId, Long timeoutMs)
 {
     if (processId <= 0) return false;
     const int handle = static_cast<int>(::syscall(SYS_pidfd_open, processId, 0));

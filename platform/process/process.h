@@ -17,6 +17,6 @@ std::optional<Long> startProgram(const std::filesystem::path& program,
 // Waits until the process has ended or the time-out has passed (milliseconds; -1 waits without a
 // time-out). False only when the wait fails, for example for an id that no process has. A child
 // of this program that has ended is reaped.
-bool Czekaj_na_proces(const Long& processId, const Long& timeoutMs);
+bool Czekaj_na_proces(Long processId, Long timeoutMs);
 
 }  // namespace morvo

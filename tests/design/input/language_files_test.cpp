@@ -1,10 +1,12 @@
 #include "input/settings_file.h"
 #include "support/temp_dir.h"
+#include "text/cp1250.h"
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace morvo {
 namespace {
@@ -49,6 +51,46 @@ TEST(CzytajJezyk, MissingLinesAndFilesLeaveEmptyTexts)
     EXPECT_FALSE(Czytaj_jezyk(k, dir.path(), loaded));
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(k.Teksty[1], "");
+}
+
+}  // namespace
+}  // namespace morvo
+
+namespace morvo {
+namespace {
+
+std::vector<std::string> shipped(const std::string& name)
+{
+    const auto bytes = test::readBytes(std::string(MORVO_PROGRAM_DIR) + "/" + name);
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << name << " has lines not ended by CR LF";
+    return readTextLines(std::string(MORVO_PROGRAM_DIR) + "/" + name).value();
+}
+
+TEST(ShippedLanguageFiles, EachHasSixtySixCaptionsBesideThePrograms)
+{
+    for (const char* name : {"Morvopl.txt", "Morvop2.txt", "Morvogb.txt", "Morvofr.txt", "Morvoge.txt"}) {
+        SCOPED_TRACE(name);
+        const auto lines = shipped(name);
+        ASSERT_EQ(lines.size(), 66u);
+        for (int line = 1; line <= 65; ++line)
+            if (line != 62) EXPECT_FALSE(lines[line - 1].empty()) << "line " << line;
+        for (const auto& text : lines) EXPECT_EQ(text.find('?'), std::string::npos) << text;
+    }
+}
+
+TEST(ShippedLanguageFiles, PolishInCodePage1250AndTheSameWithoutDiacritics)
+{
+    const auto bytes = test::readBytes(std::string(MORVO_PROGRAM_DIR) + "/Morvopl.txt");
+    EXPECT_NE(bytes.find('\xB9'), std::string::npos);  // "ą" in code page 1250
+    const auto polish = shipped("Morvopl.txt");
+    const auto plain = shipped("Morvop2.txt");
+    ASSERT_EQ(plain.size(), polish.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(utf8ToCp1250(plain[i]).size(), utf8ToCp1250(polish[i]).size()) << plain[i];
+        for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ł", "Ś", "Ż"})
+            EXPECT_EQ(plain[i].find(letter), std::string::npos) << plain[i];
+    }
+    EXPECT_EQ(plain[0], "Brak srub rozciaganych");
 }
 
 }  // namespace
