@@ -14,6 +14,9 @@ struct MorvoK {
     static constexpr int kMaxBolts = 20;
     static constexpr int kMaxCases = 6;
     static constexpr int kLanguageLines = 66;
+    // Result lines of six cases with twenty bolts in tension: a line per bolt, the concrete
+    // line, the omega line and the horizontal-force line.
+    static constexpr int kMaxResultLines = kMaxCases * (kMaxBolts + 3);
 
     template <typename T, std::size_t N>
     using Slots = std::array<T, N + 1>;
@@ -83,10 +86,10 @@ struct MorvoK {
     // Report content. Linie_srub slot 0 and Linie_obc from slot 0 hold captions and lines.
     Slots<std::string, kMaxBolts> Linie_srub;
     std::array<std::string, 9> Linie_obc;
-    std::array<std::string, 133> Linie_wyn;
+    std::array<std::string, kMaxResultLines + 1> Linie_wyn;
     Integer Ile_wyn = 0;
     Slots<Integer, kMaxCases> Koniec_wyn{};
-    std::array<Integer, 133> Omega_wyn{};
+    std::array<Integer, kMaxResultLines + 1> Omega_wyn{};
     Slots<std::string, kMaxCases> Omega_txt;
     Integer Nr_omega = 0;
     Single Max_sigb = 0, Max_sigs = 0, Max_S = 0;         // MPa, MPa, kN

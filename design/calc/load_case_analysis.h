@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/morvok.h"
+#include "common/notices.h"
+
+#include <utility>
+
+namespace morvo {
+
+// Analyses the load cases of one computation: the concrete stress under the plate, the forces
+// and stresses of the bolts in tension, the concrete check and the transfer of the horizontal
+// force, written as result lines of the report. The loads, materials and bolt core areas are
+// read from the shared state, as the compute command left them.
+class LoadCaseAnalysis {
+public:
+    LoadCaseAnalysis(MorvoK& k, Notices& notices);
+
+    // Analyses case k.Nr_przyp and appends its result lines.
+    void Oblicz_przypadek();
+
+    // A case ended without a solution; no results window may open.
+    bool Brak_rozwiazania() const { return noSolution_; }
+    // The last bolt has been moved for this computation.
+    bool Sruba_przesunieta() const { return boltMoved_; }
+    // Largest concrete stress of each case [MPa].
+    Single Sig_b(int loadCase) const { return sigB_[loadCase]; }
+
+private:
+    enum class Attempt { Solved, AgainFromMoments, AgainFromBolts, Failed };
+
+    // Brings the case into the standard position (both moments positive); its moments [kNm].
+    std::pair<double, double> mirror(int loadCase);
+    void momentsInKgCm(double M1, double M2);
+    bool wholePlateCompressed() const;
+    void analyseWholePlate(int loadCase);
+    Attempt analysePartlyCompressed(int loadCase);
+    Attempt failedSearch(int loadCase);
+    void checkConcrete(int loadCase);
+    void checkHorizontalForce(int loadCase, bool wholePlate);
+    void addLine(const std::string& line);
+    void appendToLastLine(const std::string& text);
+
+    MorvoK& k_;
+    Notices& notices_;
+    bool noSolution_ = false;
+    bool boltMoved_ = false;
+    MorvoK::Slots<bool, MorvoK::kMaxCases> momentRetry_{};
+    MorvoK::Slots<Single, MorvoK::kMaxCases> sigB_{};
+    // Bolt positions [cm] of this computation; the failure handling may move the last one.
+    MorvoK::Slots<Single, MorvoK::kMaxBolts> boltX_{}, boltY_{};
+
+    // The case being analysed: moments [kG·cm] and bolts after mirroring into the standard
+    // position, load point [cm].
+    double M1_kG_ = 0, M2_kG_ = 0;
+    MorvoK::Slots<double, MorvoK::kMaxBolts> Sr_xa_{}, Sr_ya_{};
+    double xN_ = 0, yN_ = 0;
+};
+
+}  // namespace morvo

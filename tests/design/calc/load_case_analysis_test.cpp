@@ -1,0 +1,275 @@
+#include "calc/load_case_analysis.h"
+#include "format/number_format.h"
+#include "support/format_locale_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace morvo {
+namespace {
+
+constexpr double kG_per_kN = 1000 / 9.80665;
+
+class RecordedNotices : public Notices {
+public:
+    void notify(const std::string& text, const std::string& title) override
+    {
+        shown.emplace_back(text, title);
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+// The shared state as the compute command leaves it before the cases are analysed:
+// a 1200 x 1000 mm plate, bolts M24 at x = ±500, y = ±400 mm, n = 7, St3S, B20.
+class Analysis : public ::testing::Test {
+protected:
+    Analysis() : locale_(test::pointLocale())
+    {
+        for (int i = 1; i <= 66; ++i) k.Teksty[i] = "T" + std::to_string(i);
+        k.Lx_cm = 120;
+        k.Ly_cm = 100;
+        k.n_Eb = 7;
+        k.Rb = 10.6f;
+        k.Stal_fd = 205;
+        k.Stal_ft = 191.25f;
+        k.Stal_fv = 168.75f;
+        k.Sruby_ok = true;
+        const int xs[] = {0, 500, -500, 500, -500}, ys[] = {0, 400, 400, -400, -400};
+        for (int i = 1; i <= 4; ++i) setBolt(i, xs[i], ys[i], 3.53);
+    }
+
+    void setBolt(int i, double xmm, double ymm, double area)
+    {
+        k.Liczba_srub = static_cast<Integer>(std::max<int>(k.Liczba_srub, i));
+        k.Sr_x[i] = static_cast<Single>(xmm / 10);
+        k.Sr_y[i] = static_cast<Single>(ymm / 10);
+        k.Sr_As[i] = area;
+    }
+
+    void setCase(int n, double N, double M1, double M2, double Vx = 0, double Vy = 0)
+    {
+        k.Liczba_przyp = static_cast<Integer>(std::max<int>(k.Liczba_przyp, n));
+        k.Obc_N[n] = static_cast<Single>(N);
+        k.Obc_NkG[n] = static_cast<Single>(N * kG_per_kN);
+        k.Obc_M1[n] = M1;
+        k.Obc_M2[n] = M2;
+        k.Obc_Vx[n] = static_cast<Single>(Vx);
+        k.Obc_Vy[n] = static_cast<Single>(Vy);
+        k.Typ_orient[n] = static_cast<Integer>(1 + (M2 < 0) + 2 * (M1 < 0));
+    }
+
+    // Analyses every case in a new computation; its lines.
+    std::vector<std::string> analyse()
+    {
+        k.Ile_wyn = 0;
+        k.Nr_omega = 0;
+        LoadCaseAnalysis analysis(k, notices);
+        for (int n = 1; n <= k.Liczba_przyp; ++n) {
+            k.Nr_przyp = static_cast<Integer>(n);
+            analysis.Oblicz_przypadek();
+        }
+        noSolution = analysis.Brak_rozwiazania();
+        sigB = analysis.Sig_b(1);
+        return {k.Linie_wyn.begin() + 1, k.Linie_wyn.begin() + 1 + k.Ile_wyn};
+    }
+
+    test::FormatLocaleGuard locale_;
+    MorvoK k;
+    RecordedNotices notices;
+    bool noSolution = false;
+    Single sigB = 0;
+};
+
+TEST_F(Analysis, SolvesThePlateWhoseAxisLiesBelowTheEccentricityDirection)
+{
+    setCase(1, 200, 150, 30);
+    const auto lines = analyse();
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_FALSE(noSolution);
+    EXPECT_FALSE(k.Calk_sc[1]);
+    EXPECT_EQ(k.Typ_strefy[1], 3);
+    ASSERT_EQ(lines.size(), 3u);  // bolts 2 and 4 in tension, then the concrete
+    EXPECT_EQ(lines[0].substr(0, 4), "2  -");
+    EXPECT_EQ(lines[1].substr(0, 4), "4  -");
+    EXPECT_EQ(lines[2].substr(0, 2), "T3");
+    EXPECT_NE(lines[2].find(" < Rb = 10.6 MPa"), std::string::npos);
+    EXPECT_EQ(k.Koniec_wyn[1], 3);
+    EXPECT_EQ(k.Sr_sig[1][1], 0);
+    EXPECT_LT(k.Sr_sig[1][4], k.Sr_sig[1][2]);  // the far bolt carries more
+    EXPECT_EQ(k.Max_sigs, k.Sr_sig[1][4]);
+    EXPECT_EQ(k.Nr_max_S, 4);
+    EXPECT_FLOAT_EQ(k.Sr_S[4], k.Sr_sig[1][4] * 3.53f * 0.1f);
+    // Bolt line: number, stress and force as the report shows them.
+    EXPECT_EQ(lines[1], formatNumber(4.0, "##  ") + formatNumber(k.Sr_sig[1][4], "#########0.0# MPa      ") +
+                            formatNumber(k.Sr_S[4], "########0.0 kN"));
+    EXPECT_GT(sigB, 0);
+}
+
+TEST_F(Analysis, MomentsOfAtMostSixThousandthsAreReplaced)
+{
+    // Whole plate in compression: σ = N/A + M1_kG/W1 + M2_kG/W2 shows the moments used.
+    struct Case {
+        double M1, M2, M1kG, M2kG;
+    };
+    const double M10 = 10 * 100 * kG_per_kN;
+    const Case cases[] = {
+        {0, 0, 700, 700},
+        {0.005, 10, 0.0009 * M10, M10},
+        {10, 0.005, M10, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.M1) + " " + std::to_string(c.M2));
+        setCase(1, 5000, c.M1, c.M2);
+        analyse();
+        const double W1 = 100.0 * 120 * 120 / 6, W2 = 120.0 * 100 * 100 / 6;
+        const double sigma = 5000 * kG_per_kN / (120 * 100) + c.M1kG / W1 + c.M2kG / W2;
+        EXPECT_TRUE(k.Calk_sc[1]);
+        EXPECT_NEAR(sigB, sigma * 9.80665 / 100, 1e-5);
+    }
+}
+
+TEST_F(Analysis, WholePlateCompressedAndTheConcreteCheck)
+{
+    setCase(1, 1000, 10, 5);
+    auto lines = analyse();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "T6");
+    EXPECT_EQ(lines[1], "T3" + formatNumber(sigB, "###0.0# MPa ") + " < Rb = 10.6 MPa");
+    EXPECT_TRUE(k.Calk_sc[1]);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(k.Sr_sig[1][i], 0);
+
+    const Single s = sigB;
+    k.Rb = s;  // exactly Rb: the omega line with 1.0
+    lines = analyse();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "T5");
+    EXPECT_EQ(k.Omega_wyn[3], 1);
+    EXPECT_EQ(k.Omega_txt[1], " = 1.0");
+
+    k.Rb = s / 2.0001f;  // above 2 Rb
+    lines = analyse();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "T3" + formatNumber(s, "###0.0# MPa ") + "T4");
+}
+
+TEST_F(Analysis, ABoltStressEqualToFdIsAccepted)
+{
+    setCase(1, 200, 150, 30);
+    analyse();
+    const Single stress = k.Sr_sig[1][4];
+    k.Stal_fd = -stress;
+    k.Sruby_ok = true;
+    auto lines = analyse();
+    EXPECT_TRUE(k.Sruby_ok);
+    EXPECT_EQ(lines[1].find("T2"), std::string::npos);
+
+    k.Stal_fd = std::nextafter(-stress, 0.0f);
+    lines = analyse();
+    EXPECT_FALSE(k.Sruby_ok);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 2), "T2");
+}
+
+TEST_F(Analysis, HorizontalForceLines)
+{
+    const double fourBolts = 4 * 3.53;
+    struct Case {
+        const char* name;
+        double N, M1, M2, V;
+        Integer mode;
+        const char* expected;  // the last line, or nothing when no line is written
+    };
+    const Case cases[] = {
+        {"0.01 kN writes nothing", 1000, 10, 0, 0.01, 0, nullptr},
+        {"friction", 1000, 10, 0, 299, 0, "T46"},
+        {"exactly 0.3 N goes to the bolts", 100, 1, 0, 30, 1, "T47"},
+        {"whole plate, compression-zone mode counts all bolts", 100, 1, 0, 200, 1, "T47"},
+        {"exceeded by 2 %", 100, 1, 0, 1.02 * 168.75 * fourBolts / 10, 1, "T482.0%"},
+        {"exceeded", 1000, 10, 0, 300, 1, "T49"},
+        {"interaction without tension", 100, 1, 0, 200, 0, "T50"},
+        {"interaction exceeded by 1.5 %", 100, 1, 0, std::sqrt(1.015) * 168.75 * fourBolts / 10, 0, "T511.5%"},
+        {"partly compressed: the compressed-side bolts", 200, 150, 30, 100, 1, "T47"},
+        {"partly compressed: interaction", 200, 150, 30, 100, 0, "T50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        k.Tryb_sru = c.mode;
+        setCase(1, c.N, c.M1, c.M2, 0, c.V);
+        const auto lines = analyse();
+        if (!c.expected) EXPECT_EQ(lines.back().substr(0, 2), "T3");
+        else EXPECT_EQ(lines.back(), c.expected);
+    }
+}
+
+TEST_F(Analysis, NoBoltOnTheCompressedSideCannotCarryTheHorizontalForce)
+{
+    k.Liczba_srub = 0;
+    setBolt(1, -500, 400, 3.53);
+    setBolt(2, -500, -400, 3.53);
+    k.Tryb_sru = 1;
+    setCase(1, 200, 150, 30, 100, 0);
+    const auto lines = analyse();
+    EXPECT_FALSE(noSolution);
+    EXPECT_EQ(lines.back(), "T49");
+}
+
+TEST_F(Analysis, NegativeMomentsMirrorThePointsOfTheAxis)
+{
+    setCase(1, 200, 150, 30);
+    setCase(2, 200, -150, -30);
+    analyse();
+    EXPECT_EQ(k.Typ_orient[2], 4);
+    EXPECT_EQ(k.Typ_strefy[2], k.Typ_strefy[1]);
+    EXPECT_FLOAT_EQ(k.XA[2], -k.XA[1]);
+    EXPECT_FLOAT_EQ(k.YA[2], -k.YA[1]);
+    EXPECT_FLOAT_EQ(k.XB[2], -k.XB[1]);
+    EXPECT_FLOAT_EQ(k.YB[2], -k.YB[1]);
+    // The symmetric layout: bolts 1 and 3 take the tension now.
+    EXPECT_FLOAT_EQ(k.Sr_sig[2][1], k.Sr_sig[1][4]);
+    EXPECT_EQ(k.Koniec_wyn[2], 6);
+}
+
+TEST_F(Analysis, AnUnsolvableCaseRetriesTwiceThenGivesUpWithoutLines)
+{
+    // No bolt can take tension and the load point lies beyond the plate.
+    k.Liczba_srub = 0;
+    setBolt(1, 500, 400, 3.53);
+    setCase(1, 100, 100, 20);
+    setCase(2, 1000, 10, 5);
+    setCase(3, 100, 100, 20);
+    const Single boltX = k.Sr_x[1];
+    const auto lines = analyse();
+    const std::pair<std::string, std::string> approximate{
+        "Brak ścisłego rozwiazania!\nRozwiązanie przybliżone.", "Morvo 2005 Pr"};
+    const std::pair<std::string, std::string> none{"BRAK ROZWIĄZANIA\nZmodyfikuj nieco dane", "Morvodes"};
+    // Case 1: moment raised silently, bolt moved after the first box, then both boxes.
+    // Case 3: the bolt has been moved already, so both boxes come at its second failure.
+    EXPECT_EQ(notices.shown, (std::vector{approximate, approximate, none, approximate, none}));
+    EXPECT_TRUE(noSolution);
+    EXPECT_EQ(k.Koniec_wyn[1], 0);
+    EXPECT_EQ(k.Koniec_wyn[2], 2);  // case 2 is still analysed
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(k.Sr_x[1], boltX);  // the move was for this computation only
+}
+
+TEST_F(Analysis, SixCasesOfTwentyBoltsInTensionFitTheResultLines)
+{
+    k.Liczba_srub = 0;
+    for (int i = 1; i <= 20; ++i) setBolt(i, -550, -475 + 50 * (i - 1), 3.53);
+    for (int n = 1; n <= 6; ++n) setCase(n, 100, 200, 0, 100, 0);
+    analyse();
+    const Single s = sigB;
+    k.Rb = s / 1.5f;  // every case gets the omega line too
+    k.Max_sigb = 0;
+    const auto lines = analyse();
+    EXPECT_FALSE(noSolution);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(MorvoK::kMaxResultLines));
+    EXPECT_EQ(k.Koniec_wyn[6], MorvoK::kMaxResultLines);
+    EXPECT_EQ(k.Nr_omega, 6);
+}
+
+}  // namespace
+}  // namespace morvo
