@@ -1,0 +1,192 @@
+#include "report/page_description.h"
+
+#include "common/shared_procedures.h"
+#include "format/format_locale.h"
+#include "format/number_format.h"
+#include "text/text_file.h"
+
+namespace morvo {
+
+namespace {
+
+constexpr Single kFirstBodyLine = 85.0f;
+constexpr Single kLinePitch = 4.5f;
+
+// Sketches of the plate cases in slot order, with the lines each writes and the height of its
+// block; slot 4 has no sketch, slot 8 ends the block.
+struct PlateSlot {
+    const char* sketch;
+    int lines;
+    Single blockHeight;
+};
+constexpr std::array<PlateSlot, 9> kPlateSlots = {{
+    {nullptr, 0, 0},
+    {"Szkic1.bmp", 4, 27.0f},
+    {"Szkic2.bmp", 4, 28.0f},
+    {"Szkic31.bmp", 5, 23.0f},
+    {nullptr, 4, 18.0f},
+    {"Szkic32.bmp", 5, 23.0f},
+    {"Szkic33.bmp", 5, 23.0f},
+    {"Szkic51.bmp", 5, 23.0f},
+    {"Szkic52.bmp", 6, 0.0f},
+}};
+
+std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
+
+// Writes the report body from y = 85 mm downwards, a text line every 4.5 mm.
+class DocumentWriter {
+public:
+    DocumentWriter(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir,
+                   std::vector<std::string>& lines)
+        : report_(report), k_(k), programDir_(programDir), lines_(lines)
+    {
+    }
+
+    void write()
+    {
+        picture("5, 10., 35., 52.9, 34.7", "Morvoogo2.BMP");
+        picture("5, 75., 35., 70.1, 46.6", "Morvorob.bmp");
+        for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
+        for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
+        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
+        text(report_.Tytuly[0]);
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
+        if (k_.Liczba_przyp > 1) maxima();
+        if (k_.Ile_blachy >= 1) plateBlock();
+        if (k_.Ile_dobor >= 1) anchorBlock();
+    }
+
+private:
+    void text(const std::string& line, bool underlined = false)
+    {
+        lines_.push_back("3,7.0," + y(poz_Y_) +
+                         (underlined ? ",1,,3.2,1.,0.,0,1,0,400,5" : ",1,,3.2,1.,0.,0,0,0,400,5"));
+        lines_.push_back(line);
+        poz_Y_ += kLinePitch;
+    }
+
+    void picture(const std::string& command, const std::string& file)
+    {
+        lines_.push_back(command);
+        lines_.push_back((programDir_ / file).string());
+    }
+
+    void loadCase(int n)
+    {
+        text(k_.Teksty[16] + std::to_string(n));
+        if (!k_.Calk_sc[n]) {
+            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", 41.1, 27.9", caseSketchFileName(n));
+            text(report_.Opis_AB[n - 1]);
+            text(report_.Tytuly[1]);
+        }
+        text(report_.Tytuly[2]);
+        for (int line = firstResultLine_; line <= k_.Koniec_wyn[n]; ++line) {
+            if (k_.Omega_wyn[line] == 0) text(k_.Linie_wyn[line]);
+            else if (k_.Omega_wyn[line] == 1) omegaLine(line);
+        }
+        firstResultLine_ = k_.Koniec_wyn[n] + 1;
+        text(report_.Tytuly[2]);
+    }
+
+    // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail.
+    void omegaLine(int line)
+    {
+        lines_.push_back("3,7.0," + y(poz_Y_) + ",1,,3.2,1.,0.,0,0,0,400,5");
+        lines_.push_back(k_.Linie_wyn[line]);
+        lines_.push_back("3,,,1,,3.2,1.,0.,0,0,0,400,2");
+        lines_.push_back("w");
+        lines_.push_back("3,,@1,1,,3.2,1.,0.,0,0,0,400,5");
+        lines_.push_back(k_.Norma == 1 ? "u" : "d");
+        lines_.push_back("3,,@-1,1,,3.2,1.,0.,0,0,0,400,5");
+        lines_.push_back(k_.Omega_txt[nrOmega_]);
+        ++nrOmega_;
+        poz_Y_ += kLinePitch;
+    }
+
+    void maxima()
+    {
+        text(report_.Tytuly[2]);
+        text(report_.Tytuly[3]);
+        text(k_.Teksty[18] + formatNumber(k_.Max_sigb, "##0.0# MPa"));
+        text(k_.Teksty[19] + formatNumber(k_.Max_sigs, "# ##0.0# MPa"));
+        text(k_.Teksty[20] + formatNumber(k_.Max_S, "## ##0.0# kN"));
+    }
+
+    void plateBlock()
+    {
+        text(k_.Linie_blachy[0]);
+        text(k_.Linie_blachy[1], true);
+        text(k_.Linie_blachy[2]);
+        Single blockTop = poz_Y_;
+        int line = 2;
+        for (int slot = 1; slot <= 8; ++slot) {
+            if (k_.Blacha_t[slot] < 1) continue;
+            const PlateSlot& plate = kPlateSlots[slot];
+            if (slot == 1) picture("5, 135.," + y(blockTop - 12.0f) + ", 32.3, 35.5", plate.sketch);
+            else if (slot == 2) picture("5, 135.," + y(blockTop) + ", 32.3, 29.3", plate.sketch);
+            else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);
+            for (int i = 1; i <= plate.lines; ++i) text(k_.Linie_blachy[line + i]);
+            line += plate.lines;
+            blockTop += plate.blockHeight;
+            poz_Y_ = blockTop;
+        }
+    }
+
+    void anchorBlock()
+    {
+        poz_Y_ += 2.0f;
+        text(k_.Linie_dobor[1], true);
+        for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", "Szkick.bmp");
+        text("");
+        poz_Y_ += 6.0f;
+        for (int i = 7; i <= k_.Ile_dobor; ++i) text(k_.Linie_dobor[i]);
+    }
+
+    const ReportText& report_;
+    const MorvoK& k_;
+    const std::filesystem::path& programDir_;
+    std::vector<std::string>& lines_;
+    Single poz_Y_ = kFirstBodyLine;
+    int firstResultLine_ = 1;
+    int nrOmega_ = 1;
+};
+
+}  // namespace
+
+std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
+{
+    std::vector<std::string> lines = {
+        "14,178.,0.,0", "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
+        "14,0.,0.,1",   "14,0.,15.,0",   "14,177.,15.,1", "14,143.,15.,0", "14,143.,30.,1",
+    };
+    for (int line = 1; line <= 2; ++line) {
+        lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
+        lines.push_back(report.Nagl[line]);
+    }
+    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[4],
+                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[5],
+                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[7],
+                               "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
+                               report.Nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"),
+                               "3, 3., 55.", " ", "9,5."});
+    return lines;
+}
+
+std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
+                                        const std::filesystem::path& programDir)
+{
+    std::vector<std::string> lines = Ramka_strony(report, k);
+    DocumentWriter(report, k, programDir, lines).write();
+    return lines;
+}
+
+std::string caseSketchFileName(int n) { return "morvosz" + std::to_string(n) + ".bmp"; }
+
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir)
+{
+    writeTextLines(programDir / kPageHeaderFileName, Ramka_strony(report, k));
+    writeTextLines(programDir / kDocumentFileName, reportDocument(report, k, programDir));
+}
+
+}  // namespace morvo

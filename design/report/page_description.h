@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/morvok.h"
+#include "report/report_text.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvo {
+
+inline constexpr const char* kDocumentFileName = "Morvodes.wyd";
+inline constexpr const char* kPageHeaderFileName = "Morvodes1.wyd";
+
+// The page header the print utility draws on every page: frame, header lines, page number.
+std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);
+
+// The whole report as page-description commands; pictures are named in programDir.
+std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
+                                        const std::filesystem::path& programDir);
+
+// The per-case plan sketch file of case n.
+std::string caseSketchFileName(int n);
+
+// Writes the page-header file and the document file into programDir. Throws FileWriteError.
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir);
+
+}  // namespace morvo

@@ -1,0 +1,76 @@
+#include "report/report_text.h"
+
+#include "format/format_locale.h"
+#include "format/number_format.h"
+
+namespace morvo {
+
+namespace {
+
+constexpr const char* kLoadTableHeader =
+    "                    N                      M1                       M2                    "
+    "Vx                 Vy";
+
+std::string generalSteelLine(const MorvoK& k, const std::string& steelListEntry)
+{
+    if (k.Su_jest) {
+        return k.Teksty[13] + k.Su_nazwa + "  fd = " + formatNumber(k.Stal_fd, "####") + " MPa" +
+               "  Re = " + formatNumber(k.Su_Re, "####") + " MPa" + "  Rm = " +
+               formatNumber(k.Su_Rm, "####") + " MPa";
+    }
+    return k.Teksty[13] + steelListEntry + k.Klasa_stali + "  fd = " + formatNumber(k.Stal_fd, "####") +
+           " MPa";
+}
+
+std::string loadRow(const MorvoK& k, int n)
+{
+    return k.Teksty[15] + formatNumber(static_cast<double>(n), "##     ") +
+           formatNumber(k.Obc_N[n], "### ##0.00 kN     ") + formatNumber(k.Obc_M1[n], "### ##0.00 kNm     ") +
+           formatNumber(k.Obc_M2[n], "### ##0.00 kNm    ") + formatNumber(k.Obc_Vx[n], "### ##0.00 kN      ") +
+           formatNumber(k.Obc_Vy[n], "### ##0.00 kN");
+}
+
+}  // namespace
+
+std::string footingLabel(const std::string& answer)
+{
+    // Cut at a character boundary: the text is UTF-8.
+    std::size_t characters = 0, end = 0;
+    while (end < answer.size() && characters < kFootingLabelLength) {
+        ++end;
+        while (end < answer.size() && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    return answer.substr(0, end);
+}
+
+void buildHeader(ReportText& report, const MorvoK& k, const std::tm& now)
+{
+    report.Nagl[1] = std::string("Zakotwienie słupów stalowych wg PN-B-03215:1999 oraz ") +
+                     (k.Norma == 0 ? "PN-84/B-03264" : "PN-B-03264:1999");
+    report.Nagl[2] = "Program Morvo 2005 Pr - zakotwienia słupów stalowych w stopach fundamentowych";
+    report.Nagl[4] = k.Naz_proj;
+    report.Nagl[5] = formatDateTime(now, "dd/mm/yy") + "     " + formatDateTime(now, "hh:mm");
+    report.Nagl[6] = "Strona ";
+    report.Nagl[7] = report.Ozn_stopy;
+}
+
+void buildReportBlocks(ReportText& report, MorvoK& k, const std::string& steelListEntry)
+{
+    k.Linie_srub[0] = k.Teksty[7];
+    report.Tytuly = {k.Teksty[8], k.Teksty[9], "", k.Teksty[17]};
+
+    report.Dane_lin[1] = k.Teksty[10] + "x = " + formatNumber(k.Lx_cm * 10, "## ###") + " mm";
+    report.Dane_lin[2] = k.Teksty[11] + "y = " + formatNumber(k.Ly_cm * 10, "## ###") + " mm";
+    report.Dane_lin[3] = k.Teksty[12] + k.Klasa_bet + k.Teksty[33 + (k.Typ_stopy == 1)] + "       Eb = " +
+                         formatNumber(k.Eb, "####### MPa      E/Eb = ") +
+                         numberText(k.n_Eb, formatLocale().decimalSeparator);
+    report.Dane_lin[4] = generalSteelLine(k, steelListEntry);
+
+    k.Linie_obc.fill("");
+    k.Linie_obc[0] = k.Teksty[14];
+    k.Linie_obc[1] = kLoadTableHeader;
+    for (int n = 1; n <= k.Liczba_przyp; ++n) k.Linie_obc[n + 1] = loadRow(k, n);
+}
+
+}  // namespace morvo

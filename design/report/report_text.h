@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/morvok.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+
+namespace morvo {
+
+// The report texts the results window holds beside the shared report arrays.
+struct ReportText {
+    std::string Ozn_stopy;                // footing label, at most 32 characters
+    std::array<std::string, 8> Nagl;      // header lines 1, 2 and 4 to 7
+    std::array<std::string, 5> Dane_lin;  // general-data lines 1 to 4
+    std::array<std::string, 4> Tytuly;    // results heading, point caption, empty, maxima title
+    std::array<std::string, 6> Opis_AB;   // points A and B of case n at n - 1
+};
+
+inline constexpr std::size_t kFootingLabelLength = 32;
+
+// The footing label as the report keeps it: the first 32 characters of the answer.
+std::string footingLabel(const std::string& answer);
+
+// Header lines from the standard, the project, the time and the footing label.
+void buildHeader(ReportText& report, const MorvoK& k, const std::tm& now);
+
+// Bolt-table caption, headings, general-data lines and the load table. steelListEntry is the
+// text of the input form's steel list at the chosen grade.
+void buildReportBlocks(ReportText& report, MorvoK& k, const std::string& steelListEntry);
+
+}  // namespace morvo

@@ -1,0 +1,139 @@
+#include "report/page_description.h"
+#include "support/format_locale_guard.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace morvo {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+
+const std::string kGolden = std::string(MORVO_TEST_DATA) + "/report/";
+
+// A report as the results window holds it after a calculation: plate, bolts, loads, texts.
+struct Fixture {
+    MorvoK k;
+    ReportText report;
+
+    explicit Fixture(int cases)
+    {
+        for (int i = 1; i <= 66; ++i) k.Teksty[i] = "Tekst " + std::to_string(i) + " ";
+        k.Strona = 12;
+        k.Liczba_srub = 2;
+        k.Linie_srub = {"Śruby:", "1.   M24  x=500 mm  y=400 mm", "2.   M24  x=-500 mm  y=400 mm"};
+        k.Liczba_przyp = static_cast<Integer>(cases);
+        for (int n = 0; n <= cases + 2; ++n) k.Linie_obc[n] = "Obciążenie " + std::to_string(n);
+        report.Nagl = {"", "Zakotwienie słupów", "Program", "", "Hala", "12/12/26     09:07", "Strona ", "S-1"};
+        report.Dane_lin = {"", "Długość", "Szerokość", "Beton", "Stal"};
+        report.Tytuly = {"WYNIKI", "Oś obojętna", "", "MAKSIMA"};
+        report.Opis_AB = {"A(1,2) B(3,4)", "A(5,6) B(7,8)"};
+    }
+
+    void result(const std::string& line, int omega = 0)
+    {
+        ++k.Ile_wyn;
+        k.Linie_wyn[k.Ile_wyn] = line;
+        k.Omega_wyn[k.Ile_wyn] = static_cast<Integer>(omega);
+    }
+    void endCase(int n) { k.Koniec_wyn[n] = k.Ile_wyn; }
+};
+
+std::vector<std::string> document(const Fixture& fixture)
+{
+    return reportDocument(fixture.report, fixture.k, "/opt/morvo");
+}
+
+void compareWithGolden(const std::vector<std::string>& lines, const std::string& name)
+{
+    const auto golden = readTextLines(kGolden + name).value();
+    const std::size_t common = std::min(golden.size(), lines.size());
+    for (std::size_t i = 0; i < common; ++i) EXPECT_EQ(lines[i], golden[i]) << name << " line " << i + 1;
+    EXPECT_EQ(lines.size(), golden.size()) << name;
+}
+
+TEST(PageDescription, OneCaseWithoutDetailBlocks)
+{
+    Fixture fixture(1);
+    fixture.result("2  -67.3 MPa      -23.8 kN");
+    fixture.result("Naprężenia 3.0 MPa  < Rb = 10.6 MPa");
+    fixture.endCase(1);
+    compareWithGolden(Ramka_strony(fixture.report, fixture.k), "header.wyd");
+    compareWithGolden(document(fixture), "one_case.wyd");
+}
+
+TEST(PageDescription, TwoCasesOneWhollyCompressedOneWithOmega)
+{
+    Fixture fixture(2);
+    fixture.k.Norma = 1;
+    fixture.k.Calk_sc[1] = true;
+    fixture.result("Cała płyta dociskana");
+    fixture.result("Naprężenia 4.1 MPa  < Rb = 10.6 MPa");
+    fixture.endCase(1);
+    fixture.result("1  -120.5 MPa      -42.5 kN");
+    fixture.result("Naprężenia 12.0 MPa");
+    fixture.result("wymagany współczynnik", 1);
+    fixture.result("omitted", 2);
+    fixture.endCase(2);
+    fixture.k.Omega_txt[1] = " = 1.13";
+    fixture.k.Max_sigb = 12.0f;
+    fixture.k.Max_sigs = -1120.5f;
+    fixture.k.Max_S = -42.5f;
+    test::FormatLocaleGuard comma(test::commaLocale());
+    compareWithGolden(document(fixture), "two_cases.wyd");
+}
+
+TEST(PageDescription, PlateBlockWithOnlyTheElasticCase)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    fixture.k.Ile_blachy = 6;
+    fixture.k.Blacha_t[4] = 20;
+    for (int i = 0; i <= 6; ++i) fixture.k.Linie_blachy[i] = "Blacha " + std::to_string(i);
+    const auto lines = document(fixture);
+    const auto first = std::find(lines.begin(), lines.end(), "Blacha 0");
+    ASSERT_NE(first, lines.end());
+    const std::vector<std::string> block(first - 1, lines.end());
+    EXPECT_EQ(block.size(), 14u);  // three headings and four text lines, no picture
+    EXPECT_EQ(block[2], "3,7.0,166.0,1,,3.2,1.,0.,0,1,0,400,5");  // the second heading underlined
+    EXPECT_EQ(block[13], "Blacha 6");
+    EXPECT_EQ(std::count_if(block.begin(), block.end(), [](const std::string& l) { return l.starts_with("5,"); }), 0);
+}
+
+TEST(PageDescription, AnchorBlockPlacesItsSketchBesideItsLines)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    fixture.k.Ile_dobor = 8;
+    for (int i = 1; i <= 8; ++i) fixture.k.Linie_dobor[i] = "Kotwa " + std::to_string(i);
+    const auto lines = document(fixture);
+    const auto first = std::find(lines.begin(), lines.end(), "Kotwa 1");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*(first - 1), "3,7.0,163.5,1,,3.2,1.,0.,0,1,0,400,5");  // 2 mm below the case
+    EXPECT_EQ(*(first + 10), "Kotwa 6");
+    EXPECT_EQ(*(first + 11), "5, 80.0,163.5, 91.5, 29.0");
+    EXPECT_EQ(*(first + 12), "/opt/morvo/Szkick.bmp");
+    EXPECT_EQ(*(first + 14), "");
+    EXPECT_EQ(*(first + 15), "3,7.0,201.0,1,,3.2,1.,0.,0,0,0,400,5");
+    EXPECT_EQ(lines.back(), "Kotwa 8");
+}
+
+TEST(PageDescription, ZapiszWydWritesBothFilesInCodePage1250)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    TempDir dir;
+    Zapisz_wyd(fixture.report, fixture.k, dir.path());
+    EXPECT_EQ(readTextLines(dir / kPageHeaderFileName).value(), Ramka_strony(fixture.report, fixture.k));
+    EXPECT_EQ(readTextLines(dir / kDocumentFileName).value(), reportDocument(fixture.report, fixture.k, dir.path()));
+    EXPECT_NE(readBytes(dir / kPageHeaderFileName).find("s\xB3up\xF3w"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvo
