@@ -6,8 +6,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-liberation2 fonts-dejavu-core fontconfig
-  poppler-utils file
+  qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fontconfig
+  poppler-utils file libreoffice-draw-nogui
 )
 
 missing=()

@@ -1,13 +1,35 @@
 // The main design program: rectangular base plates with freely placed anchor bolts.
-#include "input/settings_file.h"
+#include "common/morvok.h"
+#include "input/morvo3.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_form_display.h"
+#include "qt/qt_screen.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <filesystem>
 
-int main()
+int main(int argc, char** argv)
 {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The standard buttons of the dialogs in Polish, as the program's own texts are.
+    QTranslator buttons;
+    if (buttons.load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&buttons);
+    const std::filesystem::path programDir =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+
+    morvo::QtMessageBox messageBox("Morvodes");
+    morvo::QtInputBox inputBox("Morvodes");
+    morvo::QtFormDisplay display;
+    morvo::QtScreen screen;
+    const morvo::FormServices services{messageBox, inputBox, display, screen};
+
     morvo::MorvoK k;
-    morvo::Integer loadedLanguage = -1;
-    morvo::Czytaj_konfiguracje(k, std::filesystem::current_path());
-    morvo::Czytaj_jezyk(k, std::filesystem::current_path(), loadedLanguage);
-    return 0;
+    morvo::Morvo3 form(k, services, programDir);
+    display.show(form);
+    return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#include "system_outputs.h"
+
+#include "device/emf/emf_outputs.h"
+#include "device/printer/printer_output.h"
+
+namespace morvo::print {
+
+std::optional<device::PrinterChoice> SystemOutputs::defaultPrinter()
+{
+    const auto name = device::defaultPrinterName();
+    if (!name) return std::nullopt;
+    device::PrinterChoice choice;
+    choice.printerName = *name;
+    return choice;
+}
+
+std::unique_ptr<device::PageOutput> SystemOutputs::printer(const device::PrinterChoice& choice)
+{
+    return std::make_unique<device::PrinterOutput>(choice);
+}
+
+std::unique_ptr<device::PageOutput> SystemOutputs::metafileFiles(const std::string& first,
+                                                                 std::function<std::string(int k)> pageFile)
+{
+    return device::EmfFilesOutput::create(
+        first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, measurer_);
+}
+
+std::unique_ptr<device::PageOutput> SystemOutputs::clipboard()
+{
+    auto store = device::ClipboardStore::forCurrentUser();
+    if (!store) return nullptr;
+    return std::make_unique<device::ClipboardOutput>(std::move(*store), measurer_);
+}
+
+}  // namespace morvo::print

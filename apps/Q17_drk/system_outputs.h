@@ -1,0 +1,21 @@
+#pragma once
+
+#include "device/qt/qt_fonts.h"
+#include "print/draw_command_file.h"
+
+namespace morvo::print {
+
+// The outputs of this machine: its printers through Qt, metafile files and the user's clipboard.
+class SystemOutputs : public OutputProvider {
+public:
+    std::optional<device::PrinterChoice> defaultPrinter() override;
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) override;
+    std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
+                                                      std::function<std::string(int k)> pageFile) override;
+    std::unique_ptr<device::PageOutput> clipboard() override;
+
+private:
+    device::QtTextMeasurer measurer_;
+};
+
+}  // namespace morvo::print

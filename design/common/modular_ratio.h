@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/basic_types.h"
+
+namespace morvo {
+
+// n = Es / Eb with Es = 205000 MPa, rounded half up to two decimals.
+Single computedModularRatio(Single Eb);
+
+}  // namespace morvo

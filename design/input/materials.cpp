@@ -1,0 +1,16 @@
+#include "input/materials.h"
+
+#include "calc/design_values.h"
+
+namespace morvo {
+
+std::vector<std::string> concreteClassList(Integer norma)
+{
+    const Integer count = norma == 0 ? 5 : 4;
+    std::vector<std::string> names;
+    for (Integer position = 1; position <= count; ++position)
+        names.emplace_back(concreteClass(position, norma)->name);
+    return names;
+}
+
+}  // namespace morvo

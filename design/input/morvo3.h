@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/morvok.h"
+#include "common/morvopon.h"
+#include "dialogs/form_services.h"
+#include "forms/form.h"
+#include "forms/form_instance.h"
+
+#include <array>
+#include <filesystem>
+
+namespace morvo {
+
+// The main input form: configuration, general data, loads and bolts on four pages.
+class Morvo3 : public Form {
+public:
+    static constexpr int kLoadRows = 6;
+
+    // Settings and language files are read from and written to the program directory.
+    Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir);
+
+    TabControl SSTab1;
+    CommandButton cmdOblicz, cmdKoniec;
+
+    // Page 0, "Konfiguracja".
+    Label Label11, Label12;
+    TextBox txtNaz_proj, txtNr_strony;
+    Frame Frame2, Frame3, Frame4, Frame5, Frame6;
+    std::array<OptionButton, 5> Jezyk;
+    std::array<OptionButton, 2> Norma;
+    std::array<OptionButton, 2> Wsp_n;
+    std::array<OptionButton, 2> optHsruby;
+    std::array<OptionButton, 3> optRTF;
+
+    // Page 1, "Dane ogólne".
+    Label Label2, Label4, Label5, Label8, Label9, Label3;
+    TextBox Text1, Text3, Text4, Text2;
+    ComboBox cmbBeton, cmbStal;
+    Frame frmTyp_stopy;
+    std::array<OptionButton, 2> Option1;
+    PictureBox Picture1;
+
+    // Page 2, "Obciążenia": row i is load case i + 1.
+    std::array<Label, kLoadRows> Label7;
+    std::array<Label, 5> lblKolumna;
+    std::array<TextBox, kLoadRows> Text6, Text7, Text8, Text5, Text10;
+    CommandButton cmdStatyka;
+
+    // Page 3, "Śruby (kotwy)".
+    PictureBox Picture3;
+    TextBox Text9;
+    CommandButton cmdDodaj1s, cmdDodaj2x, cmdDodaj2y, cmdDodaj4, cmdUsun1s, cmdUsunws,
+        cmdZmien1fi, cmdZmienwfi;
+
+    void SSTab1_Click();
+    void SSTab1_DblClick();
+    void SSTab1_LostFocus();
+    void Text1_LostFocus();
+    void Jezyk_Click(int index);
+    void Norma_Click(int index);
+    void optRTF_Click(int index);
+    void cmdKoniec_Click();
+    void cmbBeton_LostFocus();
+    void cmbStal_LostFocus();
+    void Wsp_n_Click(int index);
+
+    // Draws the plate and its bolts in Picture3 and takes the plate size from Text3 and Text4.
+    void Rysuj_P3();
+
+    Integer Jezyk_wczytany = -1;      // the language whose file is loaded
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Paint() override;
+    void Form_QueryUnload(bool& Cancel) override;
+    void Form_Unload() override;
+
+private:
+    void layOutConfigurationPage();
+    void layOutGeneralPage();
+    void layOutLoadsPage();
+    void layOutBoltsPage();
+    void connectHandlers();
+
+    Control& focusTarget(int page);
+    void Czytaj_jezyk_z_komunikatem();
+    void Wypelnij_liste_betonow(Integer norma);
+    void Pokaz_klase_betonu();
+    void Ustaw_Eb();
+    void Ustaw_n_obliczone();
+    void Okno_wsp_n();
+    void Ustaw_liczbe_przyp();
+    // Saves the settings; false after telling the user that they could not be written.
+    bool Zapisz_ustawienia();
+
+    void drawPlate(double lengthMm, double widthMm);
+
+    MorvoK& k;
+    const FormServices& s_;
+    std::filesystem::path programDir_;
+    FormInstance<MorvoPon> morvoPon_;
+};
+
+}  // namespace morvo

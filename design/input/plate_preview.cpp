@@ -1,0 +1,121 @@
+// The plate preview on the bolts page of the main input form.
+#include "input/morvo3.h"
+
+#include "common/messages.h"
+#include "format/number_format.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+
+#include <cmath>
+
+namespace morvo {
+
+namespace {
+
+constexpr double kMargin = 1.3;  // the larger extent fills 1/1.3 of the picture
+
+double divide(double dividend, double divisor)
+{
+    if (divisor == 0) throw RuntimeError(ErrorCode::DivisionByZero);
+    return dividend / divisor;
+}
+
+}  // namespace
+
+void Morvo3::Rysuj_P3()
+{
+    Picture3.canvas().Cls();
+    const auto length = parseNumber(Text3.Text);
+    const auto width = parseNumber(Text4.Text);
+    if (!length || !width) {
+        s_.messageBox.show(Message(kNotANumber, MsgIcon::Exclamation));
+        return;
+    }
+    try {
+        drawPlate(*length, *width);
+    } catch (const RuntimeError& error) {
+        s_.messageBox.show(
+            Message(formatNumber(static_cast<double>(error.number()), "#####") + " (Rysuj_P3)!!",
+                    MsgIcon::Exclamation));
+    }
+}
+
+void Morvo3::drawPlate(double lengthMm, double widthMm)
+{
+    const Single lengthCm = toSingle(lengthMm / 10);
+    const Single widthCm = toSingle(widthMm / 10);
+    const Integer lengthWholeMm = toInteger(Int(lengthCm * 10.0f));
+    const Integer widthWholeMm = toInteger(Int(widthCm * 10.0f));
+    k.Lx_cm = lengthCm;
+    k.Ly_cm = widthCm;
+    k.Lx_mm = lengthWholeMm;
+    k.Ly_mm = widthWholeMm;
+
+    // Extent to fit, cm: bolts on the positive side widen it.
+    double extentX = k.Lx_cm, extentY = k.Ly_cm;
+    for (int i = 1; i <= k.Liczba_srub; ++i) {
+        extentX = std::max<double>(extentX, 2 * k.Sr_x[i]);
+        extentY = std::max<double>(extentY, 2 * k.Sr_y[i]);
+    }
+    const double pictureWidth = std::round(Picture3.Width);
+    const double pictureHeight = std::round(Picture3.Height);
+    const double scale = std::min(divide(pictureWidth, extentX * kMargin * 10),
+                                  divide(pictureHeight, extentY * kMargin * 10));
+    const double halfW = divide(pictureWidth * 0.5, scale);
+    const double halfH = divide(pictureHeight * 0.5, scale);
+
+    Canvas& c = Picture3.canvas();
+    c.Scale(-halfW, halfH, halfW, -halfH);
+
+    const double step = halfW > 1000 ? 1000 : halfW > 100 ? 100 : 50;
+    c.DrawWidth = 1;
+    c.ForeColor = QBColor(0);
+    const double barX = -0.94 * halfW, barY = -0.92 * halfH;
+    c.FillStyle = Canvas::Fill::Solid;
+    c.FillColor = QBColor(0);
+    c.Circle(barX, barY, 0.02 * halfW);
+    c.Circle(barX + step, barY, 0.02 * halfW);
+    c.FillStyle = Canvas::Fill::Transparent;
+    c.Line(barX, barY, barX + step, barY);
+    c.CurrentX = barX;
+    c.CurrentY = 0.8 * barY;
+    c.Print(formatNumber(step, "0") + " mm");
+
+    c.DrawStyle = LineStyle::DashDot;
+    c.ForeColor = QBColor(3);
+    c.Line(0, 0, Int(0.9 * halfW), 0);
+    c.Line(0, 0, Int(-0.9 * halfW), 0);
+    c.Line(0, 0, 0, Int(0.9 * halfH));
+    c.Line(0, 0, 0, Int(-0.9 * halfH));
+    c.DrawStyle = LineStyle::Solid;
+
+    const auto letter = [&c](double x, double y, const char* text) {
+        c.CurrentX = x;
+        c.CurrentY = y;
+        c.Print(text);
+    };
+    letter(-Int(0.92 * halfW), 0.2 * halfH, "x");
+    letter(Int(0.92 * halfW), 0.2 * halfH, "x");
+    letter(0.02 * halfW, -Int(0.75 * halfH), "y");
+    letter(0.02 * halfW, Int(0.98 * halfH), "y");
+
+    c.ForeColor = QBColor(0);
+    c.DrawWidth = 2;
+    const double lx = 10.0 * k.Lx_cm, ly = 10.0 * k.Ly_cm;
+    c.Box(lx / 2, ly / 2, -lx / 2, -ly / 2);
+
+    c.DrawWidth = 1;
+    c.font.bold = true;
+    for (int i = 1; i <= k.Liczba_srub; ++i) {
+        const double x = 10.0 * k.Sr_x[i], y = 10.0 * k.Sr_y[i], radius = k.Sr_fi[i] / 2.0;
+        c.Circle(x, y, radius);
+        c.CurrentX = x + radius;
+        c.CurrentY = y;
+        c.ForeColor = QBColor(12);
+        c.Print(" " + std::to_string(i));
+        c.ForeColor = QBColor(0);
+    }
+    c.font.bold = false;
+}
+
+}  // namespace morvo

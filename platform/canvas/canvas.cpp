@@ -1,0 +1,89 @@
+#include "canvas/canvas.h"
+
+#include <array>
+
+namespace morvo {
+
+namespace {
+
+// Height of a printed line relative to the font size.
+constexpr double kLineSpacing = 1.2;
+constexpr double kTwipsPerPoint = 20;
+
+}  // namespace
+
+Rgb QBColor(int entry)
+{
+    static constexpr std::array<Rgb, 16> palette = {{
+        {0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128},
+        {128, 0, 0}, {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+        {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    }};
+    return palette.at(static_cast<std::size_t>(entry));
+}
+
+void Canvas::setSize(double width, double height)
+{
+    width_ = width;
+    height_ = height;
+    if (!scaled_) window_ = {0, 0, width, height};
+    ++revision_;
+}
+
+void Canvas::Cls()
+{
+    drawing_.clear();
+    CurrentX = window_.left;
+    CurrentY = window_.top;
+    ++revision_;
+}
+
+void Canvas::Scale(double x1, double y1, double x2, double y2)
+{
+    window_ = {x1, y1, x2 - x1, y2 - y1};
+    scaled_ = true;
+    ++revision_;
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2)
+{
+    add({LineShape{{x1, y1}, {x2, y2}, pen()}, window_});
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::Box(double x1, double y1, double x2, double y2)
+{
+    add({BoxShape{{x1, y1}, {x2, y2}, pen(), fill()}, window_});
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::Circle(double x, double y, double radius)
+{
+    add({CircleShape{{x, y}, radius, pen(), fill()}, window_});
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::Print(const std::string& text)
+{
+    add({TextShape{{CurrentX, CurrentY}, text, ForeColor, font}, window_});
+    const double lineTwips = font.size * kTwipsPerPoint * kLineSpacing;
+    CurrentY += height_ != 0 ? lineTwips * window_.height / height_ : 0;
+}
+
+std::optional<Rgb> Canvas::fill() const
+{
+    if (FillStyle == Fill::Transparent) return std::nullopt;
+    return FillColor;
+}
+
+void Canvas::add(Shape shape)
+{
+    drawing_.push_back(std::move(shape));
+    ++revision_;
+}
+
+}  // namespace morvo

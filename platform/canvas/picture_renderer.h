@@ -1,0 +1,23 @@
+#pragma once
+
+#include "canvas/bitmap.h"
+#include "canvas/canvas.h"
+
+#include <filesystem>
+
+namespace morvo {
+
+inline constexpr double kTwipsPerPixel = 15;
+
+// Turns what a canvas holds into pixels.
+class PictureRenderer {
+public:
+    virtual ~PictureRenderer() = default;
+    virtual RgbImage render(const Canvas& canvas, int width, int height) const = 0;
+};
+
+// Saves the canvas at its device size as a BMP file; throws FileWriteError.
+void SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                 const PictureRenderer& renderer);
+
+}  // namespace morvo

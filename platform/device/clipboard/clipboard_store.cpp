@@ -1,0 +1,56 @@
+#include "device/clipboard/clipboard_store.h"
+
+#include "text/text_file.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvo::device {
+
+namespace {
+
+// A folder that exists or is made here, is no link, belongs to the user and is closed to others.
+bool isPrivateFolder(const std::filesystem::path& folder)
+{
+    ::mkdir(folder.c_str(), 0700);
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+           (status.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+ClipboardStore::ClipboardStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+std::optional<ClipboardStore> ClipboardStore::forCurrentUser()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder = runtime && *runtime
+                                             ? std::filesystem::path(runtime) / "morvo-clipboard"
+                                             : std::filesystem::path("/tmp") /
+                                                   ("morvo-clipboard-" + std::to_string(::getuid()));
+    if (!isPrivateFolder(folder)) return std::nullopt;
+    return ClipboardStore(folder);
+}
+
+std::filesystem::path ClipboardStore::metafileFile() const { return directory_ / "enhanced-metafile.emf"; }
+
+void ClipboardStore::putEnhancedMetafile(const std::string& bytes) const { writeFileReplacing(metafileFile(), bytes); }
+
+std::optional<std::string> ClipboardStore::enhancedMetafile() const
+{
+    std::ifstream in(metafileFile(), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void ClipboardStore::clear() const
+{
+    std::error_code ignored;
+    std::filesystem::remove(metafileFile(), ignored);
+}
+
+}  // namespace morvo::device

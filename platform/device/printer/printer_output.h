@@ -1,0 +1,43 @@
+#pragma once
+
+#include "device/page_output.h"
+#include "device/printer/printer_choice.h"
+#include "device/qt/qt_fonts.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPainter;
+class QPrinter;
+
+namespace morvo::device {
+
+class PainterDevice;
+
+// The default printer's name; nothing when the system has none.
+std::optional<std::string> defaultPrinterName();
+
+// A print job on a printer (through CUPS) or into a PDF file.
+class PrinterOutput : public PageOutput {
+public:
+    explicit PrinterOutput(const PrinterChoice& choice);
+    ~PrinterOutput();
+    PrinterOutput(const PrinterOutput&) = delete;
+    PrinterOutput& operator=(const PrinterOutput&) = delete;
+
+    DeviceCaps caps() const override;
+    long startDocument(const std::string& name) override;
+    DeviceContext& context() override;
+    bool nextPage() override;
+    bool endDocument() override;
+    void abandon() override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QtTextMeasurer measurer_;
+    std::unique_ptr<PainterDevice> device_;
+};
+
+}  // namespace morvo::device

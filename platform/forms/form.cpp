@@ -1,0 +1,164 @@
+#include "forms/form.h"
+
+namespace morvo {
+
+Bounds pixels(int left, int top, int width, int height)
+{
+    constexpr Single kTwips = 15;
+    return {left * kTwips, top * kTwips, width * kTwips, height * kTwips};
+}
+
+std::string indexed(const std::string& array, int index)
+{
+    return array + "(" + std::to_string(index) + ")";
+}
+
+Form::Form(std::string name) : Name(std::move(name)) {}
+
+void Form::Load()
+{
+    if (loaded_) return;
+    loaded_ = true;
+    unloaded_ = false;
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    visible_ = true;
+}
+
+void Form::Hide() { visible_ = false; }
+
+void Form::Unload()
+{
+    if (!loaded_) return;
+    Form_Unload();
+    loaded_ = false;
+    visible_ = false;
+    unloaded_ = true;
+}
+
+void Form::activate() { Form_Activate(); }
+
+void Form::paint() { Form_Paint(); }
+
+void Form::closeBox()
+{
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (!cancel) Unload();
+}
+
+void Form::click(Control& control)
+{
+    if (!usable(control)) return;
+    if (control.canFocus()) SetFocus(control);
+    if (auto* option = dynamic_cast<OptionButton*>(&control)) select(*option);
+    if (auto* check = dynamic_cast<CheckBox*>(&control)) check->Value = check->Value ? 0 : 1;
+    if (control.Click) control.Click();
+}
+
+void Form::dblClick(Control& control)
+{
+    if (!usable(control)) return;
+    if (control.canFocus()) SetFocus(control);
+    if (control.DblClick) control.DblClick();
+}
+
+void Form::choose(ListControl& list, Integer index)
+{
+    if (!usable(list)) return;
+    SetFocus(list);
+    list.setListIndex(index);
+    if (list.Click) list.Click();
+}
+
+void Form::selectTab(TabControl& tabs, Integer page)
+{
+    if (!usable(tabs)) return;
+    SetFocus(tabs);
+    tabs.Tab = page;
+    if (tabs.Click) tabs.Click();
+}
+
+void Form::edit(TextBox& box, const std::string& text)
+{
+    if (!usable(box) || box.Locked) return;
+    SetFocus(box);
+    box.Text = text;
+    if (box.Change) box.Change();
+}
+
+void Form::edit(ComboBox& box, const std::string& text)
+{
+    if (!usable(box) || box.style != ComboBox::Style::DropdownCombo) return;
+    SetFocus(box);
+    box.setText(text);
+}
+
+char32_t Form::keyPress(TextBox& box, char32_t key)
+{
+    if (!usable(box)) return 0;
+    if (box.KeyPress) box.KeyPress(key);
+    return key;
+}
+
+void Form::menuClick(Menu& menu)
+{
+    if (menu.Enabled && menu.Visible && menu.Click) menu.Click();
+}
+
+void Form::panelClick(StatusBar& bar, int panel)
+{
+    if (usable(bar) && bar.PanelClick) bar.PanelClick(panel);
+}
+
+void Form::panelDblClick(StatusBar& bar, int panel)
+{
+    if (usable(bar) && bar.PanelDblClick) bar.PanelDblClick(panel);
+}
+
+void Form::SetFocus(Control& control)
+{
+    if (active_ == &control || !usable(control) || !control.canFocus()) return;
+    Control* previous = active_;
+    active_ = &control;
+    if (previous && previous->LostFocus) previous->LostFocus();
+    if (active_ == &control && control.GotFocus) control.GotFocus();
+}
+
+void Form::select(OptionButton& option)
+{
+    for (Control* control : controls_) {
+        auto* other = dynamic_cast<OptionButton*>(control);
+        if (other && other->Container == option.Container && other->Page == option.Page)
+            other->Value = false;
+    }
+    option.Value = true;
+}
+
+Menu& Form::addMenu(Menu& menu, const std::string& name, Menu* parent)
+{
+    menu.Name = name;
+    if (parent) parent->children.push_back(&menu);
+    else menus_.push_back(&menu);
+    return menu;
+}
+
+// A control takes the user's actions when it and every container around it are enabled and
+// visible, and the tab page it sits on is the one shown.
+bool Form::usable(const Control& control) const
+{
+    for (const Control* c = &control; c; c = c->Container) {
+        if (!c->Enabled || !c->Visible) return false;
+        if (c->Container && c->Page >= 0) {
+            const auto* tabs = dynamic_cast<const TabControl*>(c->Container);
+            if (tabs && tabs->Tab != c->Page) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace morvo

@@ -1,0 +1,422 @@
+#include "qt/form_window.h"
+
+#include "canvas/picture_renderer.h"
+#include "qt/qt_form_display.h"
+#include "qt/qt_renderer.h"
+#include "qt/qt_text.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace morvo {
+
+namespace {
+
+int toPixels(Single twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+QRect pixelRect(const Control& control)
+{
+    return {toPixels(control.Left), toPixels(control.Top), toPixels(control.Width),
+            toPixels(control.Height)};
+}
+
+// A picture box: its bitmap, then its drawing.
+class PictureWidget : public QFrame {
+public:
+    PictureWidget(const PictureBox& picture, const FormWindow& window, QWidget* parent)
+        : QFrame(parent), picture_(picture), window_(window)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Qt::white);
+        setPalette(colours);
+    }
+
+    void refresh()
+    {
+        if (picture_.canvas().revision() == shownRevision_ && picture_.Picture == shownPicture_)
+            return;
+        shownRevision_ = picture_.canvas().revision();
+        if (picture_.Picture != shownPicture_) {
+            shownPicture_ = picture_.Picture;
+            image_ = QImage(QString::fromStdString(shownPicture_.string()));
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (!window_.form()) return;
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        if (!image_.isNull()) painter.drawImage(area.topLeft(), image_);
+        paintCanvas(painter, picture_.canvas(), area);
+    }
+
+private:
+    const PictureBox& picture_;
+    const FormWindow& window_;
+    unsigned shownRevision_ = ~0u;
+    std::filesystem::path shownPicture_;
+    QImage image_;
+};
+
+void showItems(QComboBox& box, const ListControl& list)
+{
+    QStringList items;
+    for (const auto& item : list.List()) items << QString::fromStdString(item);
+    QStringList shown;
+    for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
+    if (items != shown) {
+        box.clear();
+        box.addItems(items);
+    }
+}
+
+void setChecked(QRadioButton& button, bool value)
+{
+    if (button.isChecked() == value) return;
+    // An exclusive group does not let its checked button go by itself.
+    button.setAutoExclusive(false);
+    button.setChecked(value);
+    button.setAutoExclusive(true);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, QtFormDisplay& display, QWidget* parent)
+    : QDialog(parent), form_(&form), display_(display), client_(new QWidget(this))
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (!form.menus().empty()) {
+        auto* bar = new QMenuBar(this);
+        buildMenus(bar, form.menus());
+        layout->setMenuBar(bar);
+    }
+    client_->setFixedSize(toPixels(form.Geometry.Width), toPixels(form.Geometry.Height));
+    layout->addWidget(client_);
+
+    QWidget* previous = nullptr;
+    for (Control* control : form.controls()) {
+        QWidget* widget = createWidget(*control);
+        widgets_[control] = widget;
+        controls_[widget] = control;
+        if (control->canFocus()) {
+            if (previous) QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    move(toPixels(form.Geometry.Left), toPixels(form.Geometry.Top));
+}
+
+template <typename Action>
+void FormWindow::act(Action action)
+{
+    if (!form_) return;
+    action(*form_);
+    display_.refreshAll();
+}
+
+QWidget* FormWindow::parentFor(const Control& control)
+{
+    if (!control.Container) return client_;
+    QWidget* container = widgets_.at(control.Container);
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) return tabs->widget(control.Page);
+    return container;
+}
+
+QWidget* FormWindow::createWidget(Control& control)
+{
+    QWidget* parent = parentFor(control);
+    QWidget* widget = nullptr;
+    if (dynamic_cast<Label*>(&control)) {
+        widget = new QLabel(parent);
+    } else if (auto* box = dynamic_cast<TextBox*>(&control)) {
+        if (box->MultiLine) {
+            auto* view = new QPlainTextEdit(parent);
+            view->setTabChangesFocus(true);
+            connect(view, &QPlainTextEdit::textChanged, this, [this, box, view] {
+                if (fromQt(view->toPlainText()) != box->Text)
+                    act([&](Form& f) { f.edit(*box, fromQt(view->toPlainText())); });
+            });
+            widget = view;
+        } else {
+            auto* view = new QLineEdit(parent);
+            connect(view, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+                act([&](Form& f) { f.edit(*box, text.toStdString()); });
+            });
+            widget = view;
+        }
+    } else if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        auto* view = new QPushButton(parent);
+        view->setAutoDefault(false);
+        connect(view, &QPushButton::clicked, this, [this, button] {
+            act([&](Form& f) { f.click(*button); });
+        });
+        widget = view;
+    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        auto* view = new QRadioButton(parent);
+        connect(view, &QRadioButton::clicked, this, [this, option] {
+            act([&](Form& f) { f.click(*option); });
+        });
+        widget = view;
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        auto* view = new QCheckBox(parent);
+        connect(view, &QCheckBox::clicked, this, [this, check] {
+            act([&](Form& f) { f.click(*check); });
+        });
+        widget = view;
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+        auto* view = new QComboBox(parent);
+        view->setEditable(combo->style == ComboBox::Style::DropdownCombo);
+        view->setInsertPolicy(QComboBox::NoInsert);
+        connect(view, &QComboBox::activated, this, [this, combo](int index) {
+            act([&](Form& f) { f.choose(*combo, static_cast<Integer>(index)); });
+        });
+        if (view->lineEdit())
+            connect(view->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, combo](const QString& text) {
+                        act([&](Form& f) { f.edit(*combo, text.toStdString()); });
+                    });
+        widget = view;
+    } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
+        auto* view = new QListWidget(parent);
+        connect(view, &QListWidget::itemClicked, this, [this, list, view](QListWidgetItem* item) {
+            act([&](Form& f) { f.choose(*list, static_cast<Integer>(view->row(item))); });
+        });
+        widget = view;
+    } else if (dynamic_cast<Frame*>(&control)) {
+        widget = new QGroupBox(parent);
+    } else if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
+        auto* view = new QTabWidget(parent);
+        for (const auto& caption : tabs->TabCaption) view->addTab(new QWidget, toQt(caption));
+        view->tabBar()->setFocusPolicy(Qt::StrongFocus);
+        view->tabBar()->installEventFilter(this);
+        controls_[view->tabBar()] = tabs;
+        connect(view, &QTabWidget::currentChanged, this, [this, tabs](int page) {
+            if (page != tabs->Tab) act([&](Form& f) { f.selectTab(*tabs, static_cast<Integer>(page)); });
+        });
+        widget = view;
+    } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
+        widget = new PictureWidget(*picture, *this, parent);
+    } else if (auto* status = dynamic_cast<StatusBar*>(&control)) {
+        auto* view = new QStatusBar(parent);
+        view->setSizeGripEnabled(false);
+        for (std::size_t i = 0; i < status->Panels.size(); ++i) {
+            auto* panel = new QLabel(view);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            panel->setProperty("panel", static_cast<int>(i));
+            panel->installEventFilter(this);
+            const int width = toPixels(status->Panels[i].Width);
+            if (width > 0) panel->setFixedWidth(width);
+            view->addWidget(panel, width > 0 ? 0 : 1);
+        }
+        widget = view;
+    }
+    widget->setObjectName(QString::fromStdString(control.Name));
+    widget->setGeometry(pixelRect(control));
+    widget->setFocusPolicy(control.canFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    widget->installEventFilter(this);
+    return widget;
+}
+
+template <typename MenuOrBar>
+void FormWindow::buildMenus(MenuOrBar* menu, const std::vector<Menu*>& entries)
+{
+    for (Menu* entry : entries) {
+        if (entry->children.empty()) {
+            QAction* action = menu->addAction(toQt(entry->Caption));
+            connect(action, &QAction::triggered, this,
+                    [this, entry] { act([&](Form& f) { f.menuClick(*entry); }); });
+            actions_[entry] = action;
+        } else {
+            QMenu* submenu = menu->addMenu(toQt(entry->Caption));
+            actions_[entry] = submenu->menuAction();
+            buildMenus(submenu, entry->children);
+        }
+    }
+}
+
+Control* FormWindow::controlOf(QWidget* widget) const
+{
+    for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        const auto found = controls_.find(w);
+        if (found != controls_.end()) return found->second;
+    }
+    return nullptr;
+}
+
+void FormWindow::refresh()
+{
+    if (!form_) return;
+    setWindowTitle(toQt(form_->Caption));
+    for (Control* control : form_->controls()) refreshControl(*control, widgets_.at(control));
+    refreshMenus();
+    Control* active = form_->ActiveControl();
+    if (active && controlOf(QApplication::focusWidget()) != active) {
+        QWidget* widget = widgets_.at(active);
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) widget = tabs->tabBar();
+        if (widget->isVisibleTo(this)) widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::refreshControl(Control& control, QWidget* widget)
+{
+    const QSignalBlocker blocker(widget);
+    if (widget->geometry() != pixelRect(control)) widget->setGeometry(pixelRect(control));
+    widget->setEnabled(control.Enabled);
+    if (widget->isHidden() == control.Visible) widget->setVisible(control.Visible);
+    widget->setToolTip(toQt(control.ToolTipText));
+
+    if (auto* label = dynamic_cast<Label*>(&control)) {
+        static_cast<QLabel*>(widget)->setText(toQt(label->Caption));
+    } else if (auto* box = dynamic_cast<TextBox*>(&control)) {
+        const QString text = toQt(box->Text);
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->setReadOnly(box->Locked);
+            if (line->text() != text) line->setText(text);
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+            area->setReadOnly(box->Locked);
+            if (area->toPlainText() != text) area->setPlainText(text);
+        }
+    } else if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        static_cast<QPushButton*>(widget)->setText(toQt(button->Caption));
+    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        auto* view = static_cast<QRadioButton*>(widget);
+        view->setText(toQt(option->Caption));
+        setChecked(*view, option->Value);
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        auto* view = static_cast<QCheckBox*>(widget);
+        view->setText(toQt(check->Caption));
+        view->setChecked(check->Value != 0);
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+        auto* view = static_cast<QComboBox*>(widget);
+        showItems(*view, *combo);
+        view->setCurrentIndex(combo->ListIndex());
+        if (view->isEditable() && view->currentText() != toQt(combo->Text()))
+            view->setEditText(toQt(combo->Text()));
+    } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
+        auto* view = static_cast<QListWidget*>(widget);
+        QStringList items;
+        for (const auto& item : list->List()) items << QString::fromStdString(item);
+        if (view->count() != items.size()) {
+            view->clear();
+            view->addItems(items);
+        } else {
+            for (int i = 0; i < items.size(); ++i) view->item(i)->setText(items[i]);
+        }
+        view->setCurrentRow(list->ListIndex());
+    } else if (auto* frame = dynamic_cast<Frame*>(&control)) {
+        static_cast<QGroupBox*>(widget)->setTitle(toQt(frame->Caption));
+    } else if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
+        auto* view = static_cast<QTabWidget*>(widget);
+        for (int i = 0; i < view->count() && i < static_cast<int>(tabs->TabCaption.size()); ++i)
+            view->setTabText(i, toQt(tabs->TabCaption[i]));
+        view->setCurrentIndex(tabs->Tab);
+    } else if (dynamic_cast<PictureBox*>(&control)) {
+        static_cast<PictureWidget*>(widget)->refresh();
+    } else if (auto* status = dynamic_cast<StatusBar*>(&control)) {
+        const auto panels = widget->findChildren<QLabel*>();
+        for (QLabel* panel : panels) {
+            const auto index = static_cast<std::size_t>(panel->property("panel").toInt());
+            if (index < status->Panels.size()) panel->setText(toQt(status->Panels[index].Text));
+        }
+    }
+}
+
+void FormWindow::refreshMenus()
+{
+    for (const auto& [menu, action] : actions_) {
+        action->setText(toQt(menu->Caption));
+        action->setEnabled(menu->Enabled);
+        action->setVisible(menu->Visible);
+        action->setCheckable(menu->Checked);
+        action->setChecked(menu->Checked);
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    act([](Form& f) { f.closeBox(); });
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    act([](Form& f) { f.paint(); });
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        act([](Form& f) { f.paint(); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!form_ || !widget) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* box = dynamic_cast<TextBox*>(controlOf(widget));
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (box && typed.size() == 1 && typed[0].isPrint()) {
+            const char32_t key = typed.toUcs4().value(0);
+            char32_t result = 0;
+            act([&](Form& f) { result = f.keyPress(*box, key); });
+            if (result == key) return false;
+            if (result == 0) QApplication::beep();
+            else if (auto* line = qobject_cast<QLineEdit*>(widget))
+                line->insert(QString::fromUcs4(&result, 1));
+            else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+                area->insertPlainText(QString::fromUcs4(&result, 1));
+            return true;
+        }
+    }
+    const QVariant panel = widget->property("panel");
+    if (panel.isValid() && (event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::MouseButtonDblClick)) {
+        auto* bar = dynamic_cast<StatusBar*>(controlOf(widget));
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        if (bar) act([&](Form& f) {
+            if (twice) f.panelDblClick(*bar, panel.toInt());
+            else f.panelClick(*bar, panel.toInt());
+        });
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (Control* control = controlOf(widget)) act([&](Form& f) { f.dblClick(*control); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace morvo

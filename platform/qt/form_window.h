@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QMenu;
+class QAction;
+
+namespace morvo {
+
+class QtFormDisplay;
+
+// The window of one form: a widget for every control at the control's place, the menu bar and
+// the tab order of the form. It forwards the user's actions to the form and shows the form's
+// state again after each of them (refresh). No code here knows a particular form.
+class FormWindow : public QDialog {
+public:
+    FormWindow(Form& form, QtFormDisplay& display, QWidget* parent);
+
+    Form* form() const { return form_; }
+    // The control a widget (or a widget inside it) stands for.
+    Control* controlOf(QWidget* widget) const;
+    // Shows the state of the form's controls.
+    void refresh();
+    // The form is gone; the window no longer touches it.
+    void detach() { form_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}          // Escape does not close a form
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createWidget(Control& control);
+    QWidget* parentFor(const Control& control);
+    // Entries with children become submenus, the others actions.
+    template <typename MenuOrBar>
+    void buildMenus(MenuOrBar* menu, const std::vector<Menu*>& entries);
+    void refreshControl(Control& control, QWidget* widget);
+    void refreshMenus();
+    // Runs a user action on the form, then refreshes every window.
+    template <typename Action>
+    void act(Action action);
+
+    Form* form_;
+    QtFormDisplay& display_;
+    QWidget* client_;
+    std::map<Control*, QWidget*> widgets_;
+    std::map<QWidget*, Control*> controls_;
+    std::map<Menu*, QAction*> actions_;
+};
+
+}  // namespace morvo

@@ -1,0 +1,147 @@
+#include "device/clipboard/clipboard_store.h"
+#include "device/emf/emf_outputs.h"
+#include "device/emf/emf_reader.h"
+#include "device/font_faces.h"
+#include "device/recording/recording_device.h"
+#include "device/text_run.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace morvo::device {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TextRun, ConvertsBetweenUtf8AndUtf16)
+{
+    const std::string polish = "Zażółć gęślą jaźń ŻÓŁĆ";
+    EXPECT_EQ(toUtf16("ż"), u"\u017C");
+    EXPECT_EQ(toUtf8(toUtf16(polish)), polish);
+    EXPECT_EQ(toUtf16(polish).size(), 22u);
+}
+
+TEST(TextRun, PositionAfterTextFollowsTheDirection)
+{
+    EXPECT_EQ(positionAfterText({10, 10}, TextAlign::Left, 30, 0), (Point{40, 10}));
+    EXPECT_EQ(positionAfterText({10, 100}, TextAlign::Left, 30, 900), (Point{10, 70}));
+    EXPECT_EQ(positionAfterText({10, 10}, TextAlign::Right, 30, 1800), (Point{40, 10}));
+    EXPECT_EQ(textStart({100, 10}, TextAlign::Centre, 30, 0), (Point{85, 10}));
+}
+
+TEST(FontFaces, ResolveToInstalledFaces)
+{
+    EXPECT_EQ(resolvedFamily("Courier New CE"), "Liberation Mono");
+    EXPECT_EQ(resolvedFamily("Times New Roman CE"), "Liberation Serif");
+    EXPECT_EQ(resolvedFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(resolvedFamily("System CE"), "DejaVu Sans");
+    EXPECT_EQ(resolvedFamily("Verdana"), "Verdana");
+    EXPECT_TRUE(isSymbolFace("Symbol"));
+    EXPECT_FALSE(isSymbolFace("Arial CE"));
+    EXPECT_EQ(symbolToGreek(u"wabs W1"), u"ωαβσ Ω1");
+}
+
+TEST(ClipboardStore, KeepsTheLastMetafileUntilCleared)
+{
+    test::TempDir dir;
+    const ClipboardStore store(dir.path());
+    EXPECT_FALSE(store.enhancedMetafile());
+    store.putEnhancedMetafile("first");
+    store.putEnhancedMetafile(std::string("se\0cond", 7));
+    EXPECT_EQ(store.enhancedMetafile(), std::string("se\0cond", 7));
+    store.clear();
+    EXPECT_FALSE(store.enhancedMetafile());
+}
+
+TEST(ClipboardStore, TheUsersStoreIsAPrivateFolder)
+{
+    test::TempDir runtime;
+    const char* previous = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    const auto store = ClipboardStore::forCurrentUser();
+    ASSERT_TRUE(store);
+    struct stat status {};
+    ASSERT_EQ(::stat((runtime / "morvo-clipboard").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    store->putEnhancedMetafile("emf");
+    EXPECT_EQ(ClipboardStore::forCurrentUser()->enhancedMetafile(), "emf");
+
+    ::chmod((runtime / "morvo-clipboard").c_str(), 0777);
+    EXPECT_FALSE(ClipboardStore::forCurrentUser());  // open to others: not used
+    if (previous) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(EmfFilesOutput, WritesOneFilePerPage)
+{
+    test::TempDir dir;
+    FixedPitchMeasurer measurer;
+    auto output = EmfFilesOutput::create(dir / "$a1.emf", [&](int k) { return dir / ("$a1_" + std::to_string(k) + ".emf"); },
+                                         measurer);
+    ASSERT_TRUE(output);
+    EXPECT_GT(output->startDocument("doc"), 0);
+    output->context().moveTo({1, 1});
+    output->context().textOut("one");
+    ASSERT_TRUE(output->nextPage());
+    output->context().textOut("two");
+    EXPECT_TRUE(output->endDocument());
+    const auto first = readEmf(test::readBytes(dir / "$a1.emf"));
+    const auto second = readEmf(test::readBytes(dir / "$a1_1.emf"));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->records.size(), 3u);   // move, text, end
+    EXPECT_EQ(second->records.size(), 2u);  // text, end
+}
+
+TEST(EmfFilesOutput, FilesThatCannotBeWrittenAreFailures)
+{
+    test::TempDir dir;
+    FixedPitchMeasurer measurer;
+    const auto noFolder = [&](int) { return dir / "missing" / "page.emf"; };
+    EXPECT_FALSE(EmfFilesOutput::create(dir / "missing" / "$a1.emf", noFolder, measurer));
+
+    auto lostPage = EmfFilesOutput::create(dir / "$a1.emf", noFolder, measurer);
+    ASSERT_TRUE(lostPage);
+    EXPECT_FALSE(lostPage->nextPage());
+    lostPage->context().textOut("drawn where nothing keeps it");
+    EXPECT_FALSE(lostPage->endDocument());
+
+    auto fullDisk = EmfFilesOutput::create("/dev/full", noFolder, measurer);
+    ASSERT_TRUE(fullDisk);
+    fullDisk->context().textOut("no room");
+    EXPECT_FALSE(fullDisk->endDocument());
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+TEST(EmfFilesOutput, AbandonLeavesNoFiles)
+{
+    test::TempDir dir;
+    FixedPitchMeasurer measurer;
+    auto output = EmfFilesOutput::create(dir / "a.emf", [&](int k) { return dir / ("a_" + std::to_string(k) + ".emf"); },
+                                         measurer);
+    ASSERT_TRUE(output);
+    ASSERT_TRUE(output->nextPage());
+    output->abandon();
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(ClipboardOutput, HandsTheWholeDocumentToTheStore)
+{
+    test::TempDir dir;
+    FixedPitchMeasurer measurer;
+    ClipboardOutput output(ClipboardStore(dir.path()), measurer);
+    output.context().textOut("preview");
+    EXPECT_TRUE(output.nextPage());
+    EXPECT_TRUE(output.endDocument());
+    const auto document = readEmf(ClipboardStore(dir.path()).enhancedMetafile().value());
+    ASSERT_TRUE(document);
+
+    ClipboardOutput unwritable(ClipboardStore(dir / "missing"), measurer);
+    EXPECT_FALSE(unwritable.endDocument());
+}
+
+}  // namespace
+}  // namespace morvo::device

@@ -1,0 +1,147 @@
+#include "device/emf/emf_reader.h"
+#include "device/emf/emf_writer.h"
+#include "device/printer/printer_output.h"
+#include "device/qt/painter_device.h"
+#include "device/qt/qt_fonts.h"
+#include "run_tool.h"
+#include "support/temp_dir.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace morvo::device {
+namespace {
+
+const std::string kPolish = "Zażółć gęślą jaźń";
+
+FontSpec font(const char* face, int height)
+{
+    FontSpec wanted;
+    wanted.face = face;
+    wanted.height = height;
+    wanted.charset = kCharsetCentralEuropean;
+    return wanted;
+}
+
+TEST(QtFonts, FacesResolveToTheLiberationFamilies)
+{
+    EXPECT_EQ(QFontInfo(resolveFont(font("Courier New CE", -20)).font).family(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(resolveFont(font("Times New Roman CE", -20)).font).family(), "Liberation Serif");
+    EXPECT_EQ(QFontInfo(resolveFont(font("Arial CE", -20)).font).family(), "Liberation Sans");
+}
+
+TEST(QtFonts, MeasuresInPixelsOfTheAskedSize)
+{
+    QtTextMeasurer measurer;
+    const auto mono = measurer.advances(font("Courier New CE", -20), u"iiWW");
+    EXPECT_EQ(mono, std::vector<int>(4, 12));  // Liberation Mono: 0.6 em
+    const FontMetrics metrics = measurer.metrics(font("Courier New CE", -20));
+    EXPECT_GE(metrics.cellHeight(), 20);
+    EXPECT_LE(metrics.cellHeight(), 26);
+
+    FontSpec cell = font("Courier New CE", 23);  // a positive height is the cell height
+    EXPECT_NEAR(measurer.metrics(cell).cellHeight(), 23, 1);
+
+    FontSpec narrow = font("Courier New CE", -20);
+    narrow.width = 6;  // half the face's own width
+    EXPECT_EQ(measurer.advances(narrow, u"ab"), std::vector<int>(2, 6));
+
+    const auto greek = measurer.advances(font("Symbol", -20), u"w");
+    const auto omega = measurer.advances(font("Times New Roman CE", -20), u"ω");
+    EXPECT_EQ(greek, omega);
+}
+
+// The pixels a metafile gives when it is replayed onto a white picture.
+QImage replayed(const std::string& bytes)
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtTextMeasurer measurer;
+    PainterDevice device(painter, referenceScreen(), measurer);
+    const auto document = readEmf(bytes);
+    EXPECT_TRUE(document);
+    if (document) replayEmf(*document, device);
+    painter.end();
+    return image;
+}
+
+bool inkIn(const QImage& image, QRect box)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) return true;
+    return false;
+}
+
+TEST(PainterDevice, ReplaysOurMetafilesOntoAPicture)
+{
+    QtTextMeasurer measurer;
+    EmfWriter emf(measurer);
+    emf.selectPen({3, packRgb(0, 0, 255)});
+    std::vector<Point> line{{20, 150}, {380, 150}};
+    emf.polyline(line);
+    emf.selectFont(font("Arial CE", -24));
+    emf.setTextColour(0);
+    emf.setTransparentBackground();
+    emf.moveTo({20, 60});
+    emf.textOut(kPolish);
+    emf.selectBrush(Brush::Hollow);
+    emf.rectangle({300, 20, 380, 60});
+
+    const QImage image = replayed(emf.bytes());
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(255, 0, 0));
+    EXPECT_TRUE(inkIn(image, QRect(20, 40, 180, 25)));         // the text above its baseline
+    EXPECT_FALSE(inkIn(image, QRect(20, 75, 360, 60)));        // nothing between text and line
+    EXPECT_EQ(image.pixelColor(340, 40), QColor(Qt::white));  // a hollow rectangle
+    EXPECT_TRUE(inkIn(image, QRect(299, 19, 3, 42)));
+}
+
+TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
+{
+    test::TempDir dir;
+    const std::string pdf = (dir / "report.pdf").string();
+    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false});
+    const DeviceCaps caps = printer.caps();
+    EXPECT_EQ(caps.logPixelsX, 1200);
+    EXPECT_GT(caps.pixelsX, 8000);
+    EXPECT_EQ(caps.colours, -1);
+
+    ASSERT_GT(printer.startDocument("Morvodes.wyd"), 0);
+    DeviceContext& page = printer.context();
+    page.selectFont(font("Courier New CE", -120));
+    page.setTransparentBackground();
+    page.moveTo({600, 600});
+    page.textOut(kPolish);
+    page.selectPen({24, 0});
+    std::vector<Point> line{{600, 700}, {6000, 700}};
+    page.polyline(line);
+    ASSERT_TRUE(printer.nextPage());
+    printer.context().moveTo({600, 600});
+    printer.context().textOut("Strona 2");
+    ASSERT_TRUE(printer.endDocument());
+
+    const auto info = test::runTool("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_EQ(info.exitCode, 0);
+    EXPECT_TRUE(std::regex_search(info.output, std::regex("Pages: +2\n"))) << info.output;
+    const auto text = test::runTool("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    EXPECT_NE(text.output.find(kPolish), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("Strona 2"), std::string::npos) << text.output;
+}
+
+TEST(PrinterOutput, AFileThatCannotBeMadeRefusesTheDocument)
+{
+    PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false});
+    EXPECT_LE(printer.startDocument("Morvodes.wyd"), 0);
+    EXPECT_FALSE(printer.nextPage());
+    EXPECT_FALSE(printer.endDocument());
+}
+
+}  // namespace
+}  // namespace morvo::device

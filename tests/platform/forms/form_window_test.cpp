@@ -1,0 +1,183 @@
+#include "dialogs/scripted_dialogs.h"
+#include "forms/form.h"
+#include "qt/form_window.h"
+#include "qt/qt_form_display.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace morvo {
+namespace {
+
+class Sample : public Form {
+public:
+    Sample() : Form("Sample")
+    {
+        Caption = "Próba";
+        Geometry.Width = pixels(0, 0, 320, 0).width;
+        Geometry.Height = pixels(0, 0, 0, 200).height;
+        add(tabs, "tabs", pixels(4, 4, 312, 150)).TabCaption = {"&Pierwsza", "&Druga"};
+        add(count, "count", pixels(10, 10, 80, 24), &tabs, 0).ToolTipText = "liczba";
+        add(frame, "frame", pixels(10, 40, 200, 70), &tabs, 0).Caption = "Norma";
+        add(option[0], "option(0)", pixels(8, 20, 150, 20), &frame).Caption = "pierwsza";
+        add(option[1], "option(1)", pixels(8, 42, 150, 20), &frame).Caption = "druga";
+        add(go, "go", pixels(220, 164, 96, 28)).Caption = "&Dalej";
+        go.Click = [this] {
+            ++clicks;
+            count.Text = "kliknięto";
+        };
+        count.KeyPress = [](char32_t& key) {
+            if (key == U'x') key = 0;
+        };
+    }
+
+    TabControl tabs;
+    TextBox count;
+    Frame frame;
+    std::array<OptionButton, 2> option;
+    CommandButton go;
+    int clicks = 0;
+    int paints = 0;
+
+protected:
+    void Form_Activate() override { SetFocus(count); }
+    void Form_Paint() override { ++paints; }
+};
+
+template <typename W>
+W* widget(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = top->findChild<W*>(name)) return found;
+    return nullptr;
+}
+
+TEST(FormWindow, ShowsTheModelAndForwardsTheUsersActions)
+{
+    QtFormDisplay display;
+    Sample form;
+    display.show(form);
+    QApplication::processEvents();
+
+    auto* count = widget<QLineEdit>("count");
+    auto* go = widget<QPushButton>("go");
+    auto* tabs = widget<QTabWidget>("tabs");
+    ASSERT_TRUE(count && go && tabs);
+    EXPECT_EQ(count->window()->windowTitle(), QString("Próba"));
+    EXPECT_EQ(count->toolTip(), QString("liczba"));
+    EXPECT_EQ(go->text(), QString("&Dalej"));
+    EXPECT_EQ(tabs->tabText(1), QString("&Druga"));
+    EXPECT_EQ(widget<QGroupBox>("frame")->title(), QString("Norma"));
+    EXPECT_EQ(go->geometry(), QRect(220, 164, 96, 28));
+    EXPECT_GE(form.paints, 1);
+
+    count->setText("12");
+    emit count->textEdited("12");
+    EXPECT_EQ(form.count.Text, "12");
+
+    go->click();
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(count->text(), QString("kliknięto"));
+
+    widget<QRadioButton>("option(1)")->click();
+    EXPECT_TRUE(form.option[1].Value);
+    form.select(form.option[0]);
+    form.go.Enabled = false;
+    display.refreshAll();
+    EXPECT_TRUE(widget<QRadioButton>("option(0)")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("option(1)")->isChecked());
+    EXPECT_FALSE(go->isEnabled());
+
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(form.tabs.Tab, 1);
+}
+
+TEST(FormWindow, TheCloseBoxUnloadsTheFormAndItsWindowGoes)
+{
+    QtFormDisplay display;
+    Sample form;
+    display.show(form);
+    QApplication::processEvents();
+    QPointer<QWidget> window = widget<QLineEdit>("count")->window();
+    window->close();
+    EXPECT_TRUE(form.unloaded());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(FormWindow, ADroppedKeyDoesNotReachTheField)
+{
+    QtFormDisplay display;
+    Sample form;
+    display.show(form);
+    QApplication::processEvents();
+    auto* count = widget<QLineEdit>("count");
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QApplication::sendEvent(count, &x);
+    QApplication::sendEvent(count, &seven);
+    EXPECT_EQ(count->text(), QString("7"));
+    form.Unload();
+    display.refreshAll();
+}
+
+class WithMenuAndStatus : public Form {
+public:
+    WithMenuAndStatus() : Form("WithMenuAndStatus")
+    {
+        Geometry.Width = pixels(0, 0, 300, 0).width;
+        Geometry.Height = pixels(0, 0, 0, 120).height;
+        addMenu(file, "mnuPlik").Caption = "&Plik";
+        addMenu(save, "mnuZapisz", &file).Caption = "&Zapisz";
+        addMenu(hidden, "mnuUkryte", &file).Visible = false;
+        save.Click = [this] { status.Panels[0].Text = "zapisano"; };
+        add(status, "status", pixels(0, 96, 300, 24)).Panels = {{"gotowe", 100 * 15}, {"", 0}};
+        status.PanelClick = [this](int panel) { clickedPanel = panel; };
+    }
+    Menu file, save, hidden;
+    StatusBar status;
+    int clickedPanel = -1;
+};
+
+TEST(FormWindow, ShowsMenusAndStatusPanels)
+{
+    QtFormDisplay display;
+    WithMenuAndStatus form;
+    display.show(form);
+    QApplication::processEvents();
+    auto* bar = widget<QMenuBar>("");
+    ASSERT_NE(bar, nullptr);
+    QMenu* file = bar->actions().at(0)->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QString("&Plik"));
+    ASSERT_EQ(file->actions().size(), 2);
+    EXPECT_FALSE(file->actions().at(1)->isVisible());
+
+    auto* status = widget<QStatusBar>("status");
+    ASSERT_NE(status, nullptr);
+    const auto panels = status->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->text(), QString("gotowe"));
+
+    file->actions().at(0)->trigger();
+    EXPECT_EQ(panels[0]->text(), QString("zapisano"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panels[1], &press);
+    EXPECT_EQ(form.clickedPanel, 1);
+}
+
+}  // namespace
+}  // namespace morvo

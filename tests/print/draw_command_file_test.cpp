@@ -1,0 +1,163 @@
+#include "print/draw_command_file.h"
+
+#include "device/emf/emf_outputs.h"
+#include "device/recording/recording_device.h"
+#include "dialogs/scripted_output_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace morvo::print {
+namespace {
+
+device::FixedPitchMeasurer measurer;
+
+// A page output that records, and tells what became of the document.
+class RecordedOutput : public device::PageOutput {
+public:
+    RecordedOutput(device::DeviceCaps caps, long start) : device_(caps, measurer), start_(start) {}
+    device::DeviceCaps caps() const override { return device_.caps(); }
+    long startDocument(const std::string& name) override
+    {
+        name_ = name;
+        return start_;
+    }
+    device::DeviceContext& context() override { return device_; }
+    bool nextPage() override { return true; }
+    bool endDocument() override { return ended_ = true; }
+    void abandon() override { abandoned_ = true; }
+
+    device::RecordingDevice device_;
+    long start_;
+    std::string name_;
+    bool ended_ = false;
+    bool abandoned_ = false;
+};
+
+class FakeOutputs : public OutputProvider {
+public:
+    std::optional<device::PrinterChoice> defaultPrinter() override { return defaultPrinter_; }
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) override
+    {
+        printerChoice_ = choice;
+        return take();
+    }
+    std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
+                                                      std::function<std::string(int k)> pageFile) override
+    {
+        metafile_ = first;
+        if (!next_) return device::EmfFilesOutput::create(first, pageFile, measurer);
+        return take();
+    }
+    std::unique_ptr<device::PageOutput> clipboard() override { return take(); }
+
+    std::unique_ptr<device::PageOutput> take()
+    {
+        if (next_) last_ = next_.get();
+        return std::move(next_);
+    }
+
+    std::optional<device::PrinterChoice> defaultPrinter_ = device::PrinterChoice{"Office", "", std::nullopt, 1, false};
+    std::unique_ptr<RecordedOutput> next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 12);
+    RecordedOutput* last_ = nullptr;
+    std::optional<device::PrinterChoice> printerChoice_;
+    std::string metafile_;
+};
+
+class DrawCommandFileTest : public ::testing::Test {
+protected:
+    RenderResult render(RenderRequest request, PrintDialogAnswer dialog = {})
+    {
+        ScriptedPrintDialog printDialog(dialog);
+        const RenderResult result = DrawCommandFile(outputs_, printDialog, log_)(request);
+        dialogShown_ = printDialog.shown();
+        return result;
+    }
+
+    FakeOutputs outputs_;
+    test::TempDir dir_;
+    DebugLog log_{dir_.path()};
+    int dialogShown_ = 0;
+};
+
+RenderRequest request(OutputKind output, bool defaultPrinter = true)
+{
+    RenderRequest r;
+    r.output = output;
+    r.defaultPrinter = defaultPrinter;
+    r.documentName = "Morvodes.wyd";
+    r.orientation = device::Orientation::Landscape;
+    r.main = LineSource({"10"});
+    return r;
+}
+
+TEST_F(DrawCommandFileTest, PrinterSetUpFailures)
+{
+    using Outcome = PrintDialogAnswer::Outcome;
+    outputs_.defaultPrinter_ = std::nullopt;
+    EXPECT_EQ(render(request(OutputKind::Printer)).result, kNoDefaultPrinter);
+    EXPECT_EQ(render(request(OutputKind::Printer, false), {Outcome::Failed, {}}).result, kPrintDialogFailed);
+    EXPECT_EQ(render(request(OutputKind::Printer, false), {Outcome::Cancelled, {}}).result, 0);
+    EXPECT_EQ(dialogShown_, 1);
+    EXPECT_FALSE(outputs_.printerChoice_);
+}
+
+TEST_F(DrawCommandFileTest, TheDefaultPrinterGetsTheJobsOrientationTheDialogsChoiceStays)
+{
+    render(request(OutputKind::Printer));
+    EXPECT_EQ(outputs_.printerChoice_->printerName, "Office");
+    EXPECT_EQ(outputs_.printerChoice_->orientation, device::Orientation::Landscape);
+
+    outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 3);
+    device::PrinterChoice chosen{"Plotter", "", device::Orientation::Portrait, 2, true};
+    render(request(OutputKind::Printer, false), {PrintDialogAnswer::Outcome::Chosen, chosen});
+    EXPECT_EQ(outputs_.printerChoice_->printerName, "Plotter");
+    EXPECT_EQ(outputs_.printerChoice_->orientation, device::Orientation::Portrait);
+    EXPECT_EQ(outputs_.last_->name_, "Morvodes.wyd");
+}
+
+TEST_F(DrawCommandFileTest, APrinterThatRefusesTheDocumentGivesItsValue)
+{
+    outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), -1);
+    const auto result = render(request(OutputKind::Printer));
+    EXPECT_EQ(result.result, -1);
+    EXPECT_EQ(result.nextPage, 0);
+    EXPECT_TRUE(outputs_.last_->device_.drawings().empty());
+}
+
+TEST_F(DrawCommandFileTest, OutputsThatCannotBeMadeGiveZero)
+{
+    outputs_.next_.reset();
+    auto unwritable = request(OutputKind::MetafileFile);
+    unwritable.metafile = (dir_ / "no-such-folder" / "$a1.emf").string();
+    EXPECT_EQ(render(std::move(unwritable)).result, 0);
+    EXPECT_EQ(render(request(OutputKind::Clipboard)).result, 0);
+}
+
+TEST_F(DrawCommandFileTest, WithoutTheInterpreterNothingIsDeliveredAndNoSuccessReported)
+{
+    const auto result = render(request(OutputKind::Clipboard));
+    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.nextPage, 0);
+    EXPECT_TRUE(outputs_.last_->abandoned_);
+    EXPECT_FALSE(outputs_.last_->ended_);
+
+    outputs_.next_.reset();
+    auto metafile = request(OutputKind::MetafileFile);
+    metafile.metafile = (dir_ / "$a1.emf").string();
+    EXPECT_EQ(render(std::move(metafile)).result, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "$a1.emf"));
+}
+
+TEST(MetafilePageName, PutsThePageBeforeTheFirstPoint)
+{
+    EXPECT_EQ(metafilePageName("$a1.emf", 1), "$a1_1.emf");
+    EXPECT_EQ(metafilePageName("/work/$a1.emf", 2), "/work/$a1_2.emf");
+    EXPECT_EQ(metafilePageName("/a.b/c.emf", 1), "/a_1.b/c.emf");
+    EXPECT_EQ(metafilePageName("/work/wynik_x", 1), "/work/wynik_1");
+    EXPECT_EQ(metafilePageName("/work/wynik", 3), "/work/wynik_3");
+    EXPECT_EQ(metafilePageName("$a1.emf", 12), "$a1_12.emf");
+}
+
+}  // namespace
+}  // namespace morvo::print
