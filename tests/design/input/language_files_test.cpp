@@ -72,8 +72,9 @@ TEST(ShippedLanguageFiles, EachHasSixtySixCaptionsBesideThePrograms)
         SCOPED_TRACE(name);
         const auto lines = shipped(name);
         ASSERT_EQ(lines.size(), 66u);
-        for (int line = 1; line <= 65; ++line)
+        for (int line = 1; line <= 65; ++line) {
             if (line != 62) EXPECT_FALSE(lines[line - 1].empty()) << "line " << line;
+        }
         for (const auto& text : lines) EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }
 }
