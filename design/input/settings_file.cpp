@@ -1,5 +1,6 @@
 #include "input/settings_file.h"
 
+#include "common/print_result.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "text/list_items.h"
@@ -195,21 +196,6 @@ void clampConcreteClass(MorvoK& k)
     if (k.Norma == 1) k.Nrbetonu = std::min<Integer>(k.Nrbetonu, 4);
 }
 
-// The next page number from the print result file when the last job succeeded.
-std::optional<Integer> nextPageFromResult(const std::filesystem::path& programDir)
-{
-    const auto lines = readTextLines(programDir / kPrintResultFileName);
-    if (!lines) return std::nullopt;
-    std::string fields;
-    for (const auto& line : *lines) fields += line + " ";
-    ListItemReader items(fields);
-    const auto result = items.number();
-    const auto nextPage = items.number();
-    if (!result || !nextPage || static_cast<Single>(*result) <= 0) return std::nullopt;
-    if (*nextPage < 1 || *nextPage > kIntegerMax) return std::nullopt;
-    return toInteger(*nextPage);
-}
-
 }  // namespace
 
 Single loadInTenths(Double load) { return static_cast<Single>(Int(load * 10)); }
@@ -217,7 +203,7 @@ Single loadInTenths(Double load) { return static_cast<Single>(Int(load * 10)); }
 void Zapisz_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir,
                          const std::filesystem::path& programDir)
 {
-    if (const auto nextPage = nextPageFromResult(programDir)) k.Strona = *nextPage;
+    if (const auto nextPage = nextPageAfterPrint(programDir)) k.Strona = *nextPage;
     writeTextLines(settingsDir / kSettingsFileName, settingsLines(k));
 }
 

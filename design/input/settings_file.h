@@ -7,7 +7,6 @@
 namespace morvo {
 
 inline constexpr const char* kSettingsFileName = "Morvo.cfg";
-inline constexpr const char* kPrintResultFileName = "W_X.txt";
 
 // A load in kN or kNm as the settings file keeps it: whole tenths, rounded down.
 Single loadInTenths(Double load);

@@ -72,8 +72,10 @@ TEST(ShippedLanguageFiles, EachHasSixtySixCaptionsBesideThePrograms)
         SCOPED_TRACE(name);
         const auto lines = shipped(name);
         ASSERT_EQ(lines.size(), 66u);
-        for (int line = 1; line <= 65; ++line)
-            if (line != 62) EXPECT_FALSE(lines[line - 1].empty()) << "line " << line;
+        for (int line = 1; line <= 65; ++line) {
+            if (line == 62) continue;  // a joining text that may stay empty
+            EXPECT_FALSE(lines[line - 1].empty()) << "line " << line;
+        }
         for (const auto& text : lines) EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }
 }

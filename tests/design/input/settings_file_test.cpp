@@ -1,3 +1,4 @@
+#include "common/print_result.h"
 #include "input/settings_file.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"

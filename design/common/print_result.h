@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/basic_types.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace morvo {
+
+inline constexpr const char* kPrintResultFileName = "W_X.txt";
+
+// The outcome the print utility leaves in the program's directory: the result code (above 0
+// done, 0 cancelled, below 0 failed) and the page number for the next job.
+struct PrintResult {
+    Single wynik = 0;
+    Integer nr_nast = 0;
+};
+
+// Nothing when the file is missing or does not hold the two numbers.
+std::optional<PrintResult> readPrintResult(const std::filesystem::path& programDir);
+
+// The next job's first page, when the last job succeeded.
+std::optional<Integer> nextPageAfterPrint(const std::filesystem::path& programDir);
+
+}  // namespace morvo

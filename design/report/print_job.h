@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/basic_types.h"
+
+#include <filesystem>
+
+namespace morvo {
+
+inline constexpr const char* kPrintJobFileName = "W_KK.txt";
+inline constexpr const char* kPrintUtilityName = "Q17_drk";
+
+// What a run of the print utility makes of the report.
+enum class PrintMode {
+    PreviewToClipboard,  // the whole report as one picture in the clipboard store
+    PreviewToMetafile,   // the first page as "$a1.emf" beside the job
+    PrintDefault,        // the default printer, no dialog
+    PrintWithDialog,     // the printer chosen in the print dialog
+    SaveMetafiles,       // metafiles under a name chosen in the save dialog
+};
+
+// Writes the job file into programDir: the options with the first page number, then the
+// document and page-header files. Throws FileWriteError.
+void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage);
+
+}  // namespace morvo
