@@ -3,6 +3,7 @@
 #include "input/morvo3.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_form_display.h"
+#include "qt/qt_renderer.h"
 #include "qt/qt_screen.h"
 
 #include <QApplication>
@@ -26,10 +27,11 @@ int main(int argc, char** argv)
     morvo::QtInputBox inputBox("Morvodes");
     morvo::QtFormDisplay display;
     morvo::QtScreen screen;
-    const morvo::FormServices services{messageBox, inputBox, display, screen};
+    morvo::QtRenderer renderer;
+    const morvo::FormServices services{messageBox, inputBox, display, screen, renderer};
 
     morvo::MorvoK k;
-    morvo::Morvo3 form(k, services, programDir);
+    morvo::Morvo3 form(k, services, programDir, [] {});
     display.show(form);
     return QApplication::exec();
 }

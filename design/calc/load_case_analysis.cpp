@@ -42,7 +42,7 @@ Point unmirror(Point p, int orientation)
 
 }  // namespace
 
-LoadCaseAnalysis::LoadCaseAnalysis(MorvoK& k, Notices& notices) : k_(k), notices_(notices)
+LoadCaseAnalysis::LoadCaseAnalysis(MorvoK& k, MessageBox& messages) : k_(k), messages_(messages)
 {
     momentRetry_.fill(true);
     boltX_ = k.Sr_x;
@@ -193,14 +193,14 @@ LoadCaseAnalysis::Attempt LoadCaseAnalysis::failedSearch(int loadCase)
         (std::fabs(M2_kG_) < std::fabs(M1_kG_) ? M2_kG_ : M1_kG_) *= 1.1;
         return Attempt::AgainFromMoments;
     }
-    notices_.notify("Brak ścisłego rozwiazania!\nRozwiązanie przybliżone.", "Morvo 2005 Pr");
+    messages_.show(Message("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.", MsgIcon::None, "Morvo 2005 Pr"));
     if (!boltMoved_) {
         boltMoved_ = true;
         boltX_[k_.Liczba_srub] *= 0.995f;
         boltY_[k_.Liczba_srub] *= 0.995f;
         return Attempt::AgainFromBolts;
     }
-    notices_.notify("BRAK ROZWIĄZANIA\nZmodyfikuj nieco dane", "Morvodes");
+    messages_.show(Message("BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane"));
     noSolution_ = true;
     return Attempt::Failed;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
-#include "common/notices.h"
+#include "dialogs/message_box.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace morvo {
 // read from the shared state, as the compute command left them.
 class LoadCaseAnalysis {
 public:
-    LoadCaseAnalysis(MorvoK& k, Notices& notices);
+    LoadCaseAnalysis(MorvoK& k, MessageBox& messages);
 
     // Analyses case k.Nr_przyp and appends its result lines.
     void Oblicz_przypadek();
@@ -41,7 +41,7 @@ private:
     void appendToLastLine(const std::string& text);
 
     MorvoK& k_;
-    Notices& notices_;
+    MessageBox& messages_;
     bool noSolution_ = false;
     bool boltMoved_ = false;
     MorvoK::Slots<bool, MorvoK::kMaxCases> momentRetry_{};

@@ -40,12 +40,17 @@ std::optional<Integer> caseCount(const std::string& text)
 
 }  // namespace
 
-Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir)
+Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir,
+               std::function<void()> openResults)
     : Form("Morvo3"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
-      morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); })
+      openResults_(std::move(openResults)),
+      morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
+      nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
+      morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
+      kgm8_([this] { return std::make_unique<KGM8>(k, s_); })
 {
     Caption = "Morvo";
     Geometry.Width = pixels(0, 0, 660, 0).width;
@@ -213,6 +218,15 @@ void Morvo3::connectHandlers()
     cmbBeton.LostFocus = [this] { cmbBeton_LostFocus(); };
     cmbStal.LostFocus = [this] { cmbStal_LostFocus(); };
     cmdKoniec.Click = [this] { cmdKoniec_Click(); };
+    cmdOblicz.Click = [this] { cmdOblicz_Click(); };
+    cmdDodaj1s.Click = [this] { cmdDodaj1s_Click(); };
+    cmdDodaj2x.Click = [this] { cmdDodaj2x_Click(); };
+    cmdDodaj2y.Click = [this] { cmdDodaj2y_Click(); };
+    cmdDodaj4.Click = [this] { cmdDodaj4_Click(); };
+    cmdUsun1s.Click = [this] { cmdUsun1s_Click(); };
+    cmdUsunws.Click = [this] { cmdUsunws_Click(); };
+    cmdZmien1fi.Click = [this] { cmdZmien1fi_Click(); };
+    cmdZmienwfi.Click = [this] { cmdZmienwfi_Click(); };
 }
 
 void Morvo3::Form_Load()

@@ -2,12 +2,17 @@
 
 #include "common/morvok.h"
 #include "common/morvopon.h"
+#include "input/bolt_dialogs.h"
+#include "input/bolt_layout.h"
+#include "input/user_steel_dialogs.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
 #include "forms/form_instance.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace morvo {
 
@@ -16,8 +21,10 @@ class Morvo3 : public Form {
 public:
     static constexpr int kLoadRows = 6;
 
-    // Settings and language files are read from and written to the program directory.
-    Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir);
+    // Settings and language files are read from and written to the program directory;
+    // openResults shows the results of a computation whose every load case was solved.
+    Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir,
+           std::function<void()> openResults);
 
     TabControl SSTab1;
     CommandButton cmdOblicz, cmdKoniec;
@@ -63,6 +70,15 @@ public:
     void cmbBeton_LostFocus();
     void cmbStal_LostFocus();
     void Wsp_n_Click(int index);
+    void cmdOblicz_Click();
+    void cmdDodaj1s_Click();
+    void cmdDodaj2x_Click();
+    void cmdDodaj2y_Click();
+    void cmdDodaj4_Click();
+    void cmdUsun1s_Click();
+    void cmdUsunws_Click();
+    void cmdZmien1fi_Click();
+    void cmdZmienwfi_Click();
 
     // Draws the plate and its bolts in Picture3 and takes the plate size from Text3 and Text4.
     void Rysuj_P3();
@@ -96,10 +112,29 @@ private:
 
     void drawPlate(double lengthMm, double widthMm);
 
+    // Bolt commands.
+    void addBolts(BoltPattern pattern, const std::string& caption);
+    std::optional<int> askBoltNumber(const std::string& prompt, const std::string& title);
+    void changeDiameters(const std::string& caption);
+    void showBoltList();
+
+    // Compute command: each step false after its message.
+    bool readPlate();
+    bool readGeneralData();
+    bool setAnchorSteel();
+    void setConcrete();
+    bool savePlateSketch();
+    bool readLoads();
+    std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
+
     MorvoK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
+    std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;
+    FormInstance<Nowa_Sruba> nowaSruba_;
+    FormInstance<Morvofi> morvofi_;
+    FormInstance<KGM8> kgm8_;
 };
 
 }  // namespace morvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/picture_renderer.h"
 #include "dialogs/form_display.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
@@ -13,6 +14,7 @@ struct FormServices {
     InputBox& inputBox;
     FormDisplay& display;
     const Screen& screen;
+    const PictureRenderer& renderer;
 };
 
 }  // namespace morvo

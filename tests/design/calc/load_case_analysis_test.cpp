@@ -1,4 +1,5 @@
 #include "calc/load_case_analysis.h"
+#include "dialogs/scripted_dialogs.h"
 #include "format/number_format.h"
 #include "support/format_locale_guard.h"
 
@@ -13,15 +14,6 @@ namespace morvo {
 namespace {
 
 constexpr double kG_per_kN = 1000 / 9.80665;
-
-class RecordedNotices : public Notices {
-public:
-    void notify(const std::string& text, const std::string& title) override
-    {
-        shown.emplace_back(text, title);
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
-};
 
 // The shared state as the compute command leaves it before the cases are analysed:
 // a 1200 x 1000 mm plate, bolts M24 at x = ±500, y = ±400 mm, n = 7, St3S, B20.
@@ -79,7 +71,7 @@ protected:
 
     test::FormatLocaleGuard locale_;
     MorvoK k;
-    RecordedNotices notices;
+    ScriptedMessageBox notices;
     bool noSolution = false;
     Single sigB = 0;
 };
@@ -88,7 +80,7 @@ TEST_F(Analysis, SolvesThePlateWhoseAxisLiesBelowTheEccentricityDirection)
 {
     setCase(1, 200, 150, 30);
     const auto lines = analyse();
-    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_TRUE(notices.shown().empty());
     EXPECT_FALSE(noSolution);
     EXPECT_FALSE(k.Calk_sc[1]);
     EXPECT_EQ(k.Typ_strefy[1], 3);
@@ -241,13 +233,15 @@ TEST_F(Analysis, AnUnsolvableCaseRetriesTwiceThenGivesUpWithoutLines)
     setCase(2, 1000, 10, 5);
     setCase(3, 100, 100, 20);
     const Single boltX = k.Sr_x[1];
-    const auto lines = analyse();
-    const std::pair<std::string, std::string> approximate{
-        "Brak ścisłego rozwiazania!\nRozwiązanie przybliżone.", "Morvo 2005 Pr"};
-    const std::pair<std::string, std::string> none{"BRAK ROZWIĄZANIA\nZmodyfikuj nieco dane", "Morvodes"};
+    const std::string approximate = "Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.";
+    const std::string none = "BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane";
     // Case 1: moment raised silently, bolt moved after the first box, then both boxes.
     // Case 3: the bolt has been moved already, so both boxes come at its second failure.
-    EXPECT_EQ(notices.shown, (std::vector{approximate, approximate, none, approximate, none}));
+    for (const auto& text : {approximate, approximate, none, approximate, none}) notices.expect(text);
+    const auto lines = analyse();
+    EXPECT_TRUE(notices.allShown());
+    EXPECT_EQ(notices.shown()[0].title, "Morvo 2005 Pr");
+    EXPECT_EQ(notices.shown()[2].title, "");  // the program's title
     EXPECT_TRUE(noSolution);
     EXPECT_EQ(k.Koniec_wyn[1], 0);
     EXPECT_EQ(k.Koniec_wyn[2], 2);  // case 2 is still analysed

@@ -1,5 +1,6 @@
 #include "common/morvopon.h"
 #include "dialogs/scripted_dialogs.h"
+#include "support/blank_renderer.h"
 #include "support/format_locale_guard.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ protected:
     ScriptedInputBox inputs;
     ScriptedFormDisplay display;
     FixedScreen screen{{19200, 10800}};
-    FormServices services{messages, inputs, display, screen};
+    test::BlankRenderer renderer;
+    FormServices services{messages, inputs, display, screen, renderer};
     Single n_Eb = 8.5f;
     Single Eb = 27500;
     TextBox Text2;

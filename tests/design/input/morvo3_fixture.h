@@ -4,6 +4,7 @@
 #include "dialogs/form_services.h"
 #include "dialogs/scripted_dialogs.h"
 #include "input/morvo3.h"
+#include "support/blank_renderer.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -30,7 +31,7 @@ protected:
 
     Morvo3& start()
     {
-        form = std::make_unique<Morvo3>(k, services, dir.path());
+        form = std::make_unique<Morvo3>(k, services, dir.path(), [this] { ++resultsOpened; });
         display.show(*form);
         return *form;
     }
@@ -48,9 +49,11 @@ protected:
     ScriptedInputBox inputs;
     ScriptedFormDisplay display;
     FixedScreen screen{{kScreenWidth, kScreenHeight}};
-    FormServices services{messages, inputs, display, screen};
+    BlankRenderer renderer;
+    FormServices services{messages, inputs, display, screen, renderer};
     MorvoK k;
     std::unique_ptr<Morvo3> form;
+    int resultsOpened = 0;  // times the results window would have opened
 };
 
 }  // namespace morvo::test

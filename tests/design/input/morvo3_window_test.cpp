@@ -2,6 +2,7 @@
 #include "dialogs/scripted_dialogs.h"
 #include "input/morvo3.h"
 #include "qt/qt_form_display.h"
+#include "qt/qt_renderer.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 
@@ -22,9 +23,10 @@ TEST(Morvo3Window, OpensOnTheGeneralPageWithTheFocusOnTheCaseCount)
     ScriptedInputBox inputs;
     QtFormDisplay display;
     FixedScreen screen{{1280 * 15, 720 * 15}};
-    const FormServices services{messages, inputs, display, screen};
+    QtRenderer renderer;
+    const FormServices services{messages, inputs, display, screen, renderer};
     MorvoK k;
-    Morvo3 form(k, services, dir.path());
+    Morvo3 form(k, services, dir.path(), [] {});
     display.show(form);
     QApplication::processEvents();
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/morvok.h"
+#include "dialogs/form_services.h"
+#include "forms/form.h"
+
+namespace morvo {
+
+// Position and diameter of a new bolt. It stays loaded between uses, so it shows the last
+// entries again; its results go to Nowa_fi, Nowa_x and Nowa_y.
+class Nowa_Sruba : public Form {
+public:
+    Nowa_Sruba(MorvoK& k, const FormServices& services);
+
+    Label Label4, Label1, Label2, Label3;
+    ComboBox cmbFi;
+    TextBox Text1, Text2;
+    CommandButton cmdOK;
+
+    void cmdOK_Click();
+
+    // Whether the last showing ended with OK; closing the dialog otherwise adds nothing.
+    bool confirmed = false;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    MorvoK& k;
+    const FormServices& s_;
+};
+
+// A new diameter for bolt Nr_sruby_zm, or for every bolt when it is -1.
+class Morvofi : public Form {
+public:
+    Morvofi(MorvoK& k, const FormServices& services);
+
+    Label Label1;
+    ComboBox cmbFi;
+    CommandButton cmdOK;
+
+    void cmdOK_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    MorvoK& k;
+    const FormServices& s_;
+};
+
+}  // namespace morvo

@@ -1,0 +1,85 @@
+#include "input/bolt_layout.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace morvo {
+
+namespace {
+
+std::vector<std::pair<Integer, Integer>> positions(BoltPattern pattern, Integer x, Integer y)
+{
+    const auto ax = static_cast<Integer>(std::abs(x)), ay = static_cast<Integer>(std::abs(y));
+    switch (pattern) {
+    case BoltPattern::One: return {{x, y}};
+    case BoltPattern::PairAboutX: return {{x, ay}, {x, static_cast<Integer>(-ay)}};
+    case BoltPattern::PairAboutY: return {{ax, y}, {static_cast<Integer>(-ax), y}};
+    case BoltPattern::Four:
+        return {{ax, ay},
+                {static_cast<Integer>(-ax), ay},
+                {ax, static_cast<Integer>(-ay)},
+                {static_cast<Integer>(-ax), static_cast<Integer>(-ay)}};
+    }
+    return {};
+}
+
+void copyBolt(MorvoK& k, int to, int from)
+{
+    k.Sr_xmm[to] = k.Sr_xmm[from];
+    k.Sr_ymm[to] = k.Sr_ymm[from];
+    k.Sr_x[to] = k.Sr_x[from];
+    k.Sr_y[to] = k.Sr_y[from];
+    k.Sr_fi[to] = k.Sr_fi[from];
+}
+
+std::string wholeText(Single value) { return std::to_string(static_cast<long>(value)); }
+
+}  // namespace
+
+int boltsOf(BoltPattern pattern) { return static_cast<int>(positions(pattern, 0, 0).size()); }
+
+void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diameter)
+{
+    for (const auto& [bx, by] : positions(pattern, x, y)) {
+        const int slot = ++k.Liczba_srub;
+        k.Sr_xmm[slot] = bx;
+        k.Sr_ymm[slot] = by;
+        k.Sr_x[slot] = static_cast<Single>(bx) / 10;
+        k.Sr_y[slot] = static_cast<Single>(by) / 10;
+        k.Sr_fi[slot] = diameter;
+    }
+}
+
+void removeBolt(MorvoK& k, int number)
+{
+    for (int j = number; j < k.Liczba_srub; ++j) copyBolt(k, j, j + 1);
+    --k.Liczba_srub;
+}
+
+void removeAllBolts(MorvoK& k)
+{
+    for (int slot = 1; slot <= MorvoK::kMaxBolts; ++slot) {
+        k.Sr_x[slot] = k.Sr_y[slot] = 0;
+        k.Sr_fi[slot] = 0;
+    }
+    k.Liczba_srub = 0;
+}
+
+std::string boltLine(const MorvoK& k, int number)
+{
+    return std::to_string(number) + ".   M" + std::to_string(k.Sr_fi[number]) + "  x=" +
+           wholeText(k.Sr_xmm[number]) + " mm  y=" + wholeText(k.Sr_ymm[number]) + " mm";
+}
+
+std::string Lista_srub(MorvoK& k)
+{
+    std::string list;
+    for (int i = 1; i <= k.Liczba_srub; ++i) {
+        k.Linie_srub[i] = boltLine(k, i);
+        list += k.Linie_srub[i] + "\r\n";
+    }
+    return list;
+}
+
+}  // namespace morvo

@@ -1,0 +1,218 @@
+#include "morvo3_fixture.h"
+
+#include "common/messages.h"
+
+namespace morvo {
+namespace {
+
+using test::Morvo3Test;
+
+// The user of the add-bolt dialog: a diameter from the list, a position, OK.
+ScriptedFormDisplay::User enterBolt(int diameterIndex, const std::string& x, const std::string& y)
+{
+    return [=](Form& form) {
+        auto& dialog = static_cast<Nowa_Sruba&>(form);
+        if (diameterIndex >= 0) form.choose(dialog.cmbFi, static_cast<Integer>(diameterIndex));
+        form.edit(dialog.Text1, x);
+        form.edit(dialog.Text2, y);
+        form.click(dialog.cmdOK);
+    };
+}
+
+class BoltCommands : public Morvo3Test {
+protected:
+    void SetUp() override
+    {
+        writeLanguage("Morvopl.txt");
+        start();
+    }
+
+    // Presses a button of the bolts page; the form shows page 1 again after every dialog.
+    void press(CommandButton& button)
+    {
+        form->selectTab(form->SSTab1, 3);
+        form->click(button);
+    }
+
+    void addFour(const std::string& x, const std::string& y)
+    {
+        display.expectModal("Nowa_Sruba", enterBolt(3, x, y));
+        press(form->cmdDodaj4);
+    }
+};
+
+TEST_F(BoltCommands, AddCommandsSetOutTheirBoltsAndRedrawThePreview)
+{
+    const std::pair<CommandButton Morvo3::*, const char*> commands[] = {
+        {&Morvo3::cmdDodaj1s, "Podaj współrzędne śruby"},
+        {&Morvo3::cmdDodaj2x, "Podaj współrzędne jednej z 2 śrub"},
+        {&Morvo3::cmdDodaj2y, "Podaj współrzędne jednej z 2 śrub"},
+        {&Morvo3::cmdDodaj4, "Podaj współrzędne jednej z 4 śrub"},
+    };
+    std::vector<std::string> captions;
+    for (const auto& [button, caption] : commands) {
+        display.expectModal("Nowa_Sruba", [&captions](Form& form) {
+            captions.push_back(form.Caption);
+            enterBolt(2, "-250", "-150")(form);
+        });
+        press((*form).*button);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{commands[0].second, commands[1].second, commands[2].second,
+                                                  commands[3].second}));
+    EXPECT_EQ(k.Liczba_srub, 9);
+    EXPECT_EQ(k.Sr_fi[9], 20);
+    EXPECT_TRUE(form->Text9.Text.starts_with("1.   M20  x=-250 mm  y=-150 mm\r\n2."));
+    EXPECT_EQ(k.Linie_srub[2], "2.   M20  x=-250 mm  y=150 mm");
+    EXPECT_EQ(k.Linie_srub[5], "5.   M20  x=-250 mm  y=-150 mm");
+    // Bolts are circles of the preview.
+    int circles = 0;
+    for (const auto& shape : form->Picture3.canvas().drawing())
+        circles += std::holds_alternative<CircleShape>(shape.figure) && !std::get<CircleShape>(shape.figure).fill;
+    EXPECT_EQ(circles, 9);
+}
+
+TEST_F(BoltCommands, TheDialogKeepsItsEntriesAndWantsADiameterAndNumbers)
+{
+    display.expectModal("Nowa_Sruba", [this](Form& form) {
+        auto& dialog = static_cast<Nowa_Sruba&>(form);
+        EXPECT_EQ(dialog.cmbFi.List().front(), "12");
+        EXPECT_EQ(dialog.cmbFi.ListCount(), 13);
+        messages.expect("Musisz okreslic średnicę śruby");
+        form.click(dialog.cmdOK);
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Błąd");
+        form.choose(dialog.cmbFi, 4);
+        form.edit(dialog.Text1, "trzysta");
+        messages.expect(kNotANumber);
+        form.click(dialog.cmdOK);
+        EXPECT_TRUE(dialog.visible());
+        form.edit(dialog.Text1, "300,4");
+        form.edit(dialog.Text2, "-120");
+        form.click(dialog.cmdOK);
+    });
+    press(form->cmdDodaj1s);
+    EXPECT_EQ(k.Sr_xmm[1], 300);
+    EXPECT_EQ(k.Sr_fi[1], 30);
+    display.expectModal("Nowa_Sruba", [](Form& form) {
+        auto& dialog = static_cast<Nowa_Sruba&>(form);
+        EXPECT_EQ(dialog.cmbFi.Text(), "30");  // still loaded: the last entries
+        EXPECT_EQ(dialog.Text1.Text, "300,4");
+        form.click(dialog.cmdOK);
+    });
+    press(form->cmdDodaj1s);
+    EXPECT_EQ(k.Liczba_srub, 2);
+}
+
+TEST_F(BoltCommands, ClosingTheDialogAddsNothing)
+{
+    addFour("300", "200");
+    display.expectModal("Nowa_Sruba", [](Form& form) { form.closeBox(); });
+    press(form->cmdDodaj2x);
+    EXPECT_EQ(k.Liczba_srub, 4);
+    EXPECT_EQ(k.Sr_fi[5], 0);
+    display.expectModal("Nowa_Sruba", [](Form& form) {
+        auto& dialog = static_cast<Nowa_Sruba&>(form);
+        EXPECT_EQ(dialog.cmbFi.ListIndex(), -1);  // loaded anew
+        EXPECT_EQ(dialog.Text1.Text, "300");      // bolt 1's position
+        form.closeBox();
+    });
+    press(form->cmdDodaj1s);
+    EXPECT_EQ(k.Liczba_srub, 4);
+}
+
+TEST_F(BoltCommands, NoCommandPassesTwentyBolts)
+{
+    for (int i = 0; i < 5; ++i) addFour("300", std::to_string(100 + 20 * i));
+    EXPECT_EQ(k.Liczba_srub, 20);
+    messages.expect("Nie można dodać tylu śrub: płyta może mieć najwyżej 20 śrub.");
+    press(form->cmdDodaj1s);  // refused before the dialog opens
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Liczba_srub, 20);
+}
+
+TEST_F(BoltCommands, RemovingOneBoltByItsNumber)
+{
+    addFour("300", "200");
+    struct Case {
+        std::optional<std::string> answer;
+        const char* message;
+        int remaining;
+    };
+    const Case cases[] = {
+        {std::nullopt, nullptr, 4}, {"", nullptr, 4}, {"0", "Nie ma takiej śruby", 4},
+        {"5", "Nie ma takiej śruby", 4}, {"dwa", kNotANumber, 4}, {"2", nullptr, 3},
+    };
+    for (const auto& c : cases) {
+        inputs.expect("Podaj numer śruby do usunięcia", c.answer);
+        if (c.message) messages.expect(c.message);
+        press(form->cmdUsun1s);
+        EXPECT_EQ(k.Liczba_srub, c.remaining);
+        EXPECT_TRUE(messages.allShown());
+    }
+    EXPECT_EQ(inputs.asked().front().title, "Morvo 2005 Pr - Usuwanie");
+    EXPECT_EQ(inputs.asked().front().defaultText, "4");
+    EXPECT_EQ(k.Linie_srub[2], "2.   M24  x=300 mm  y=-200 mm");
+}
+
+TEST_F(BoltCommands, RemovingAllBoltsAsksFirst)
+{
+    addFour("300", "200");
+    messages.expect("Czy napewno chcesz usunąć wszystkie śruby?", MsgAnswer::No);
+    press(form->cmdUsunws);
+    EXPECT_EQ(k.Liczba_srub, 4);
+    EXPECT_EQ(messages.shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Usuwanie wszystkich śrub");
+    messages.expect("Czy napewno chcesz usunąć wszystkie śruby?", MsgAnswer::Yes);
+    press(form->cmdUsunws);
+    EXPECT_EQ(k.Liczba_srub, 0);
+    EXPECT_EQ(form->Text9.Text, "");
+}
+
+TEST_F(BoltCommands, ChangingDiameters)
+{
+    addFour("300", "200");
+    inputs.expect("Podaj numer śruby do zmiany średnicy", "0");
+    messages.expect("Nie ma takiej śruby");
+    press(form->cmdZmien1fi);
+
+    inputs.expect("Podaj numer śruby do zmiany średnicy", "3");
+    display.expectModal("Morvofi", [](Form& form) {
+        auto& dialog = static_cast<Morvofi&>(form);
+        EXPECT_EQ(dialog.Label1.Caption, "Śruba nr 3   M24");
+        EXPECT_EQ(dialog.cmbFi.List().front(), "16");
+        form.choose(dialog.cmbFi, 3);
+        form.click(dialog.cmdOK);
+    });
+    press(form->cmdZmien1fi);
+    EXPECT_EQ(k.Sr_fi[3], 30);
+    EXPECT_EQ(k.Sr_fi[2], 24);
+    EXPECT_EQ(k.Linie_srub[3], "3.   M30  x=300 mm  y=-200 mm");
+
+    display.expectModal("Morvofi", [](Form& form) {
+        auto& dialog = static_cast<Morvofi&>(form);
+        EXPECT_EQ(dialog.Label1.Caption, "Podaj nową średnicę śrub:");
+        EXPECT_EQ(dialog.cmbFi.ListIndex(), -1);
+        form.closeBox();
+    });
+    press(form->cmdZmienwfi);
+    EXPECT_EQ(k.Sr_fi[3], 30);  // closed without OK
+
+    display.expectModal("Morvofi", [](Form& form) {
+        auto& dialog = static_cast<Morvofi&>(form);
+        form.choose(dialog.cmbFi, 0);
+        form.click(dialog.cmdOK);
+    });
+    press(form->cmdZmienwfi);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(k.Sr_fi[i], 16);
+}
+
+TEST_F(BoltCommands, NoBoltsToChange)
+{
+    messages.expect("Nie ma śrub do modyfikacji");
+    press(form->cmdZmienwfi);
+    EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Zmiana średnic");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::None);
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,180 @@
+#include "morvo3_fixture.h"
+
+#include "common/messages.h"
+#include "input/bolt_layout.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace morvo {
+namespace {
+
+using test::Morvo3Test;
+
+// Standard 1, B20, St3S, reinforced footing, a 1200 x 1000 mm plate with four M24 bolts at
+// x = ±500, y = ±400 mm, one load case N = 200 kN, M1 = 150 kNm, M2 = 30 kNm.
+class Compute : public Morvo3Test {
+protected:
+    void SetUp() override
+    {
+        k = MorvoK();
+        resultsOpened = 0;
+        writeLanguage("Morvopl.txt");
+        start();
+        form->Text3.Text = "1200";
+        form->Text4.Text = "1000";
+        morvo::addBolts(k, BoltPattern::Four, 500, 400, 24);
+        setLoads(0, {"200", "150", "30", "0", "0"});
+    }
+
+    void setLoads(int row, const std::array<std::string, 5>& loads)
+    {
+        form->Text6[row].Text = loads[0];
+        form->Text7[row].Text = loads[1];
+        form->Text8[row].Text = loads[2];
+        form->Text5[row].Text = loads[3];
+        form->Text10[row].Text = loads[4];
+    }
+
+    void setCaseCount(const std::string& count)
+    {
+        form->Text1.Text = count;
+        form->SetFocus(form->Text1);
+    }
+
+    void compute() { form->click(form->cmdOblicz); }
+};
+
+TEST_F(Compute, ASolvedComputationOpensTheResults)
+{
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "morvorob.bmp"));
+    EXPECT_EQ(k.Liczba_przyp, 1);
+    EXPECT_EQ(k.Klasa_bet, "B20");
+    EXPECT_EQ(k.Typ_stopy, 1);
+    EXPECT_FLOAT_EQ(k.Rb, 10.6f);
+    EXPECT_EQ(k.Klasa_stali, " (A-I) ");
+    EXPECT_EQ(k.Stal_fd, 205);
+    EXPECT_EQ(k.Fi_max, 24);
+    EXPECT_EQ(k.Sr_As[3], 3.53);
+    EXPECT_EQ(k.Tab_obc[1], (std::array<Single, 6>{0, 2000, 1500, 300, 0, 0}));
+    EXPECT_EQ(k.Typ_orient[1], 1);
+    EXPECT_EQ(k.Koniec_wyn[1], 3);
+    EXPECT_TRUE(k.Wynik_jest);
+    EXPECT_TRUE(k.Sruby_ok);
+}
+
+TEST_F(Compute, ChecksTheInputInOrderAndStopsAtTheFirstError)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no bolts", [this] { removeAllBolts(k); }, "Musisz okreslić położenie i średnicę śrub kotwiących",
+         "Morvo 2005 Pr"},
+        {"plate length not a number", [this] { form->Text3.Text = "12o0"; }, kNotANumber, "Morvo 2005 Pr"},
+        {"plate of no width", [this] { form->Text4.Text = "0"; }, "Wymiary płyty muszą być większe od zera",
+         "Morvo 2005 Pr"},
+        {"width above length", [this] { form->Text4.Text = "1300"; },
+         "Długość płyty musi być większa od szerokości", "Morvo 2005 Pr"},
+        {"first page", [this] { form->txtNr_strony.Text = "pierwsza"; }, kNotANumber, "Morvo 2005 Pr"},
+        {"n not positive", [this] { form->Text2.Text = "0"; }, kNotANumber, "Morvo 2005 Pr"},
+        {"bolts too thick for the grade",
+         [this] {
+             form->cmbStal.setListIndex(0);
+             k.Sr_fi[2] = 42;
+         },
+         "Norma nie przewiduje takich śrub", "Morvo 2005 Pr"},
+        {"tension in case 2",
+         [this] {
+             setCaseCount("3");
+             setLoads(1, {"-5", "0", "0", "0", "0"});
+         },
+         "Program nie wykonuje obliczeń dla zakotwień rozciąganych", "Schemat nr 2"},
+        {"no axial force", [this] { form->Text6[0].Text = "0"; },
+         "Program nie wykonuje obliczeń dla siły N = 0", "Schemat nr 1"},
+        {"a moment not a number", [this] { form->Text8[0].Text = "30 kNm"; }, kNotANumber, "Schemat nr 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange();
+        messages.expect(c.message);
+        compute();
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(messages.shown().back().title, c.title);
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(resultsOpened, 0);
+        EXPECT_EQ(k.Ile_wyn, 0);  // no case was analysed
+    }
+}
+
+TEST_F(Compute, ATensionCaseStopsAfterTheEarlierCasesWereRead)
+{
+    setCaseCount("3");
+    setLoads(1, {"150", "10", "0", "0", "0"});
+    setLoads(2, {"-1", "0", "0", "0", "0"});
+    messages.expect("Program nie wykonuje obliczeń dla zakotwień rozciąganych");
+    compute();
+    EXPECT_EQ(messages.shown().back().title, "Schemat nr 3");
+    EXPECT_EQ(k.Obc_N[2], 150);
+    EXPECT_EQ(k.Ile_wyn, 0);
+}
+
+TEST_F(Compute, UserSteelConfirmedOrCancelled)
+{
+    form->cmbStal.setListIndex(6);
+    display.expectModal("KGM8", [](Form& form) { form.click(static_cast<KGM8&>(form).cmdCancel); });
+    messages.expect("Musisz określić stal dla śrub kotwiących");
+    compute();
+    EXPECT_EQ(resultsOpened, 0);
+
+    display.expectModal("KGM8", [](Form& form) {
+        auto& dialog = static_cast<KGM8&>(form);
+        form.edit(dialog.Text1, "S355");
+        for (const auto& [field, value] : {std::pair{0, "305"}, {1, "36"}, {2, "490"}, {3, "355"}})
+            form.edit(dialog.Text2[field], value);
+        form.click(dialog.cmdOK);
+    });
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_TRUE(k.Su_jest);
+    EXPECT_EQ(k.Stal_fd, 305);
+
+    form->cmbStal.setListIndex(1);
+    compute();
+    EXPECT_FALSE(k.Su_jest);  // the report shows the catalogue grade again
+    EXPECT_EQ(k.Stal_fd, 205);
+}
+
+TEST_F(Compute, NoResultsWhenACaseHasNoSolution)
+{
+    removeAllBolts(k);
+    morvo::addBolts(k, BoltPattern::One, 500, 400, 24);  // no bolt can take tension
+    setLoads(0, {"100", "100", "20", "0", "0"});
+    messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
+    messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
+    messages.expect("BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane");
+    compute();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(resultsOpened, 0);
+    EXPECT_FLOAT_EQ(k.Sr_x[1], 50.0f);  // the bolt moved for that computation only
+}
+
+TEST_F(Compute, St0SWithItsThickerBoltBand)
+{
+    form->cmbStal.setListIndex(0);
+    for (int i = 1; i <= 4; ++i) k.Sr_fi[i] = 36;
+    compute();
+    EXPECT_EQ(k.Stal_fd, 165);
+    EXPECT_FLOAT_EQ(k.Stal_ft, 157.25f);
+    EXPECT_FLOAT_EQ(k.Stal_fv, 141.75f);
+    EXPECT_EQ(k.Klasa_stali, " (A-0) ");
+}
+
+}  // namespace
+}  // namespace morvo
