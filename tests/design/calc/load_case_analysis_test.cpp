@@ -191,8 +191,11 @@ TEST_F(Analysis, HorizontalForceLines)
         k.Tryb_sru = c.mode;
         setCase(1, c.N, c.M1, c.M2, 0, c.V);
         const auto lines = analyse();
-        if (!c.expected) EXPECT_EQ(lines.back().substr(0, 2), "T3");
-        else EXPECT_EQ(lines.back(), c.expected);
+        if (!c.expected) {
+            EXPECT_EQ(lines.back().substr(0, 2), "T3");
+        } else {
+            EXPECT_EQ(lines.back(), c.expected);
+        }
     }
 }
 

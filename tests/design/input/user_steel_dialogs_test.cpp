@@ -68,7 +68,9 @@ TEST_F(UserSteel, AnchorSteelRefusalsKeepTheEarlierGrade)
         confirm(dialog, c.fields);
         EXPECT_TRUE(messages.allShown());
         EXPECT_TRUE(dialog.visible());
-        if (c.focus) EXPECT_EQ(dialog.ActiveControl()->Name, c.focus);
+        if (c.focus) {
+            EXPECT_EQ(dialog.ActiveControl()->Name, c.focus);
+        }
         EXPECT_TRUE(k.Stal_anul);
         EXPECT_EQ(k.Su_nazwa, "S235");
         EXPECT_EQ(k.Su_fd, 205);
@@ -135,7 +137,9 @@ TEST_F(UserSteel, PlateSteel)
         confirm(dialog, c.fields);
         EXPECT_TRUE(messages.allShown());
         EXPECT_EQ(k.Stal_anul, c.message != nullptr);
-        if (c.focus) EXPECT_EQ(dialog.ActiveControl()->Name, c.focus);
+        if (c.focus) {
+            EXPECT_EQ(dialog.ActiveControl()->Name, c.focus);
+        }
     }
     EXPECT_EQ(k.Sb_tmax, 119);
     EXPECT_EQ(k.Blacha_tmax, 119);
