@@ -172,7 +172,7 @@ private:
             dataLines(command.count, [](const std::string&, std::size_t) { return true; });
             return Skipped{unreadable.what};
         }
-        command.drawable = command.count > 0 && dataLines(command.count, [&](std::string line, std::size_t i) {
+        command.drawable = command.count > 0 && dataLines(command.count, [&](std::string line, std::size_t) {
             for (char& c : line)
                 if (c == ',') c = ' ';
             const auto x = readFreeNumber(line);
@@ -180,7 +180,7 @@ private:
             const std::size_t gap = line.find(' ', start);
             const auto y = gap == std::string::npos ? std::nullopt : readFreeNumber(line.substr(gap));
             if (!x || !y) return false;
-            if (i < kMaxPolylinePoints) command.points.push_back({*x, *y});
+            command.points.push_back({*x, *y});
             return true;
         });
         return command;

@@ -22,6 +22,8 @@ public:
     std::optional<std::string> next();
     void stepBack(std::size_t lines);
     void rewind() { position_ = 0; }
+    // A line read before, counted from the first.
+    const std::string& line(std::size_t index) const { return lines_.at(index); }
     bool atEnd() const { return position_ >= lines_.size(); }
     std::size_t position() const { return position_; }
 

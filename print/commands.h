@@ -30,7 +30,6 @@ enum CommandNumber : int {
     WYD_KEEP_END = 17,
 };
 
-inline constexpr std::size_t kMaxPolylinePoints = 100;
 inline constexpr std::size_t kMaxPens = 8;
 inline constexpr std::size_t kMaxFontTableEntries = 10;
 
@@ -66,7 +65,7 @@ struct MoveDraw {
 struct Polyline {
     long count = 0;                    // as written
     std::optional<long> pen;
-    std::vector<PointMm> points;       // at most kMaxPolylinePoints
+    std::vector<PointMm> points;
     bool drawable = false;             // every point line was there and readable
     friend bool operator==(const Polyline&, const Polyline&) = default;
 };

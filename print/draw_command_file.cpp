@@ -6,10 +6,13 @@ namespace morvo::print {
 
 std::string metafilePageName(const std::string& first, int k)
 {
+    const std::size_t nameStart = first.rfind('/') + 1;  // 0 without a directory
+    const std::string directory = first.substr(0, nameStart);
+    const std::string name = first.substr(nameStart);
     const std::string suffix = "_" + std::to_string(k);
-    const std::size_t point = first.find('.');
-    if (point != std::string::npos) return first.substr(0, point) + suffix + first.substr(point);
-    return first.substr(0, first.find('_')) + suffix;
+    const std::size_t point = name.find('.');
+    if (point != std::string::npos) return directory + name.substr(0, point) + suffix + name.substr(point);
+    return directory + name.substr(0, name.find('_')) + suffix;
 }
 
 std::variant<std::unique_ptr<device::PageOutput>, long> DrawCommandFile::openOutput(const RenderRequest& request)
@@ -72,10 +75,14 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
     applyDrawingState(state, output->context());
     logSetUp(request, state);
 
-    // The command interpreter is not part of this program yet: nothing of the document is
-    // drawn, so nothing is delivered and the job does not report success.
-    output->abandon();
-    return {0, 0};
+    LineSource* header = request.header ? &*request.header : nullptr;
+    Interpreter interpreter(*output, state, request.output, request.j_c, request.main, header, log_, notices_);
+    if (!interpreter.run()) {
+        output->abandon();
+        return {0, state.pageCounter};
+    }
+    if (!output->endDocument()) return {0, state.pageCounter};
+    return {started, state.pageCounter};
 }
 
 }  // namespace morvo::print

@@ -6,6 +6,7 @@
 #include "print/command_reader.h"
 #include "print/debug_log.h"
 #include "print/drawing_state.h"
+#include "print/interpreter.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,6 @@
 #include <variant>
 
 namespace morvo::print {
-
-enum class OutputKind { Printer, MetafileFile, Clipboard };
 
 // What the renderer draws, where, and with which options.
 struct RenderRequest {
@@ -40,7 +39,8 @@ inline constexpr long kPrintDialogFailed = -2;
 inline constexpr long kNoDefaultPrinter = -6;
 
 // The file of page k + 1 of a metafile output: "_k" goes in front of the first "." of the
-// name; a name without a "." is cut at its first "_" (or kept whole) and gets "_k".
+// file name; a file name without a "." is cut at its first "_" (or kept whole) and gets "_k".
+// The directory stays as it is.
 std::string metafilePageName(const std::string& first, int k);
 
 // The outputs a job can draw into.
@@ -59,8 +59,8 @@ public:
 // The renderer: opens the output, sets up the drawing state and draws the command files.
 class DrawCommandFile {
 public:
-    DrawCommandFile(OutputProvider& outputs, PrintDialog& printDialog, DebugLog& log)
-        : outputs_(outputs), printDialog_(printDialog), log_(log)
+    DrawCommandFile(OutputProvider& outputs, PrintDialog& printDialog, MessageBox& notices, DebugLog& log)
+        : outputs_(outputs), printDialog_(printDialog), notices_(notices), log_(log)
     {
     }
 
@@ -72,6 +72,7 @@ private:
 
     OutputProvider& outputs_;
     PrintDialog& printDialog_;
+    MessageBox& notices_;
     DebugLog& log_;
 };
 

@@ -1,6 +1,7 @@
 // The print utility: renders one print job of a design program to a printer, to enhanced
 // metafiles or to the clipboard, and leaves the outcome in the result file.
 #include "dialogs/qt_output_dialogs.h"
+#include "notice_box.h"
 #include "print/print_job.h"
 #include "system_outputs.h"
 
@@ -33,9 +34,10 @@ int main(int argc, char** argv)
     morvo::QtSaveFileDialog saveDialog;
     morvo::QtPrintDialog printDialog;
     morvo::print::SystemOutputs outputs;
+    morvo::print::NoticeBox notices;
     morvo::print::runPrintJob(argument, saveDialog,
                               [&](morvo::print::RenderRequest& request, morvo::print::DebugLog& log) {
-                                  return morvo::print::DrawCommandFile(outputs, printDialog, log)(request);
+                                  return morvo::print::DrawCommandFile(outputs, printDialog, notices, log)(request);
                               });
     return 0;
 }

@@ -189,7 +189,7 @@ TEST(CommandReader, DataLinesAreConsumedInFullWhateverTheCount)
     const auto polyline = readAll(LineSource(lines));
     ASSERT_EQ(polyline.size(), 2u);
     EXPECT_EQ(polyline[0].lineCount, 151u);
-    EXPECT_EQ(std::get<Polyline>(polyline[0].body).points.size(), kMaxPolylinePoints);
+    EXPECT_EQ(std::get<Polyline>(polyline[0].body).points.size(), 150u);
     EXPECT_TRUE(std::get<Polyline>(polyline[0].body).drawable);
     EXPECT_EQ(polyline[1].number, WYD_NEW_PAGE);
 

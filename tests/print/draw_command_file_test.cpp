@@ -10,6 +10,8 @@
 namespace morvo::print {
 namespace {
 
+namespace fs = std::filesystem;
+
 device::FixedPitchMeasurer measurer;
 
 // A page output that records, and tells what became of the document.
@@ -23,8 +25,12 @@ public:
         return start_;
     }
     device::DeviceContext& context() override { return device_; }
-    bool nextPage() override { return true; }
-    bool endDocument() override { return ended_ = true; }
+    bool nextPage() override { return pagesLeft_-- > 0; }
+    bool endDocument() override
+    {
+        ended_ = true;
+        return delivered_;
+    }
     void abandon() override { abandoned_ = true; }
 
     device::RecordingDevice device_;
@@ -32,6 +38,13 @@ public:
     std::string name_;
     bool ended_ = false;
     bool abandoned_ = false;
+    int pagesLeft_ = 100;
+    bool delivered_ = true;
+};
+
+class NoNotices : public MessageBox {
+public:
+    MsgAnswer show(const Message& message) override { throw std::logic_error("unexpected notice " + message.text); }
 };
 
 class FakeOutputs : public OutputProvider {
@@ -69,12 +82,13 @@ protected:
     RenderResult render(RenderRequest request, PrintDialogAnswer dialog = {})
     {
         ScriptedPrintDialog printDialog(dialog);
-        const RenderResult result = DrawCommandFile(outputs_, printDialog, log_)(request);
+        const RenderResult result = DrawCommandFile(outputs_, printDialog, notices_, log_)(request);
         dialogShown_ = printDialog.shown();
         return result;
     }
 
     FakeOutputs outputs_;
+    NoNotices notices_;
     test::TempDir dir_;
     DebugLog log_{dir_.path()};
     int dialogShown_ = 0;
@@ -134,29 +148,57 @@ TEST_F(DrawCommandFileTest, OutputsThatCannotBeMadeGiveZero)
     EXPECT_EQ(render(request(OutputKind::Clipboard)).result, 0);
 }
 
-TEST_F(DrawCommandFileTest, WithoutTheInterpreterNothingIsDeliveredAndNoSuccessReported)
+TEST_F(DrawCommandFileTest, ADrawnDocumentIsDeliveredWithTheNextPageNumber)
 {
-    const auto result = render(request(OutputKind::Clipboard));
-    EXPECT_EQ(result.result, 0);
-    EXPECT_EQ(result.nextPage, 0);
-    EXPECT_TRUE(outputs_.last_->abandoned_);
-    EXPECT_FALSE(outputs_.last_->ended_);
-
-    outputs_.next_.reset();
-    auto metafile = request(OutputKind::MetafileFile);
-    metafile.metafile = (dir_ / "$a1.emf").string();
-    EXPECT_EQ(render(std::move(metafile)).result, 0);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "$a1.emf"));
+    auto clipboard = request(OutputKind::Clipboard);
+    clipboard.nr_s = 4;
+    clipboard.main = LineSource({"13,10,10", "Strona 1", "3,10,20", "Tekst"});
+    const auto result = render(std::move(clipboard));
+    EXPECT_EQ(result.result, 12);
+    EXPECT_EQ(result.nextPage, 5);
+    EXPECT_TRUE(outputs_.last_->ended_);
+    EXPECT_EQ(outputs_.last_->device_.drawings().size(), 2u);
 }
 
-TEST(MetafilePageName, PutsThePageBeforeTheFirstPoint)
+TEST_F(DrawCommandFileTest, AnOutputThatFailsReportsNoSuccess)
+{
+    outputs_.next_->delivered_ = false;
+    EXPECT_EQ(render(request(OutputKind::Clipboard)).result, 0);
+
+    outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 3);
+    outputs_.next_->pagesLeft_ = 0;
+    EXPECT_EQ(render(request(OutputKind::Printer)).result, 0);  // its one command is a new page
+    EXPECT_TRUE(outputs_.last_->abandoned_);
+    EXPECT_FALSE(outputs_.last_->ended_);
+}
+
+TEST_F(DrawCommandFileTest, MetafilePagesAreNamedInFullBesideTheFirst)
+{
+    outputs_.next_.reset();
+    fs::create_directory(dir_ / "wyniki.d");
+    auto metafile = request(OutputKind::MetafileFile);
+    metafile.metafile = (dir_ / "wyniki.d" / "$a1.emf").string();
+    std::vector<std::string> main;
+    for (int page = 1; page <= 11; ++page) main.insert(main.end(), {"13,10,10", "Strona 1", "10"});
+    main.pop_back();
+    metafile.main = LineSource(main);
+    const auto result = render(std::move(metafile));
+    EXPECT_EQ(result.result, 1);
+    EXPECT_EQ(result.nextPage, 12);
+    EXPECT_TRUE(fs::exists(dir_ / "wyniki.d" / "$a1.emf"));
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(fs::exists(dir_ / "wyniki.d" / ("$a1_" + std::to_string(k) + ".emf"))) << k;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "wyniki.d"), fs::directory_iterator()), 11);
+}
+
+TEST(MetafilePageName, PutsThePageBeforeTheFirstPointOfTheFileName)
 {
     EXPECT_EQ(metafilePageName("$a1.emf", 1), "$a1_1.emf");
     EXPECT_EQ(metafilePageName("/work/$a1.emf", 2), "/work/$a1_2.emf");
-    EXPECT_EQ(metafilePageName("/a.b/c.emf", 1), "/a_1.b/c.emf");
+    EXPECT_EQ(metafilePageName("/a.b/c.emf", 1), "/a.b/c_1.emf");
+    EXPECT_EQ(metafilePageName("/a.b/c.d.emf", 1), "/a.b/c_1.d.emf");
     EXPECT_EQ(metafilePageName("/work/wynik_x", 1), "/work/wynik_1");
-    EXPECT_EQ(metafilePageName("/work/wynik", 3), "/work/wynik_3");
-    EXPECT_EQ(metafilePageName("$a1.emf", 12), "$a1_12.emf");
+    EXPECT_EQ(metafilePageName("/work_1/wynik", 3), "/work_1/wynik_3");
+    EXPECT_EQ(metafilePageName("$a1.emf", 10), "$a1_10.emf");
 }
 
 }  // namespace

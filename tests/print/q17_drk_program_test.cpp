@@ -1,11 +1,14 @@
 // The print utility as the design programs run it: a separate process, hidden, no display.
+#include "bitmap_files.h"
+#include "device/emf/emf_reader.h"
+#include "device/text_run.h"
 #include "print/result_file.h"
+#include "q17_drk_run.h"
+#include "report_like_document.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +21,10 @@ class Q17DrkTest : public ::testing::Test {
 protected:
     Q17DrkTest() { writeTextLines(dir_ / "Morvodes.wyd", {"3,10,10", "Zażółć", "10"}); }
 
-    // Runs the program in the directory, without a display and with the user's runtime folder
-    // in the test's own directory.
-    void run(const fs::path& workingDirectory, const QStringList& arguments)
+    // Runs the program in the directory; its standard error.
+    std::string run(const fs::path& workingDirectory, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime_.path().string()));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(QString::fromStdString(workingDirectory.string()));
-        process.start(MORVO_PROGRAM_DIR "/Q17_drk", arguments);
-        ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0);
+        return test::runQ17drk(workingDirectory, arguments, runtime_.path());
     }
 
     // Writes the job and runs the program on it; the result line it leaves beside the job.
@@ -45,8 +38,8 @@ protected:
 
     std::string document() const { return (dir_ / "Morvodes.wyd").string(); }
 
-    test::TempDir dir_;
-    test::TempDir runtime_;
+    morvo::test::TempDir dir_;
+    morvo::test::TempDir runtime_;
 };
 
 TEST_F(Q17DrkTest, FailuresReachTheResultFile)
@@ -83,25 +76,89 @@ TEST_F(Q17DrkTest, NoDefaultPrinterGivesMinus6)
     EXPECT_EQ(runJob({"-1, 1.0, 0.5, 1.0, 1", document()}), resultLine(-6, 0));
 }
 
-TEST_F(Q17DrkTest, WithoutTheInterpreterNothingIsRenderedOrReportedAsDone)
+// The texts of a metafile, one string each.
+std::vector<std::string> metafileTexts(const fs::path& file)
 {
-    EXPECT_EQ(runJob({"-2, 1.0, 0.5, 1.0, 4", document()}), resultLine(0, 0));
-    EXPECT_FALSE(fs::exists(dir_ / "$a1.emf"));
-    EXPECT_EQ(runJob({"3", document()}), resultLine(0, 0));
-    EXPECT_FALSE(fs::exists(runtime_ / "morvo-clipboard" / "enhanced-metafile.emf"));
+    const auto document = device::readEmf(morvo::test::readBytes(file));
+    EXPECT_TRUE(document) << file;
+    std::vector<std::string> texts;
+    if (!document) return texts;
+    for (const auto& record : document->records)
+        if (const auto* text = std::get_if<device::emf::TextOut>(&record)) texts.push_back(device::toUtf8(text->text));
+    return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class ReportTest : public Q17DrkTest {
+protected:
+    ReportTest()
+    {
+        morvo::test::writeBytes(dir_ / "Morvoogo2.bmp", test::bitmapBytes(40, 16, 16));
+        writeTextLines(dir_ / "Morvodes1.wyd", test::reportPageHeader());
+        writeTextLines(dir_ / "Morvodes.wyd", test::reportLikeDocument((dir_ / "Morvoogo2.bmp").string()));
+    }
+    std::string header() const { return (dir_ / "Morvodes1.wyd").string(); }
+};
+
+TEST_F(ReportTest, MetafilesRepeatTheHeaderAndNumberThePagesFromTheFirstPageNumber)
+{
+    const std::string result = runJob({"-2, 1.0, 0.5, 1.0, 7", document(), header()});
+    std::vector<fs::path> pages{dir_ / "$a1.emf"};
+    while (fs::exists(dir_ / ("$a1_" + std::to_string(pages.size()) + ".emf")))
+        pages.push_back(dir_ / ("$a1_" + std::to_string(pages.size()) + ".emf"));
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(result, resultLine(1, 7 + static_cast<long>(pages.size())));
+
+    int body = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(pages[page]);
+        const auto texts = metafileTexts(pages[page]);
+        EXPECT_TRUE(holds(texts, test::kReportTitle));
+        EXPECT_TRUE(holds(texts, "Strona    " + std::to_string(7 + page)));
+        for (const auto& text : texts) body += text.starts_with("Wiersz ") || text.starts_with("Naprężenia");
+    }
+    EXPECT_EQ(body, 150);  // every body line once
+    EXPECT_TRUE(holds(metafileTexts(pages.back()), "Naprężenia w kotwie nr 149"));
+}
+
+TEST_F(ReportTest, TheClipboardGetsTheWholeDocumentAsOnePicture)
+{
+    EXPECT_EQ(runJob({"3", document(), header()}), resultLine(1, 2));
+    const fs::path store = runtime_ / "morvo-clipboard" / "enhanced-metafile.emf";
+    ASSERT_TRUE(fs::exists(store));
+    const auto texts = metafileTexts(store);
+    EXPECT_TRUE(holds(texts, test::kReportTitle));
+    EXPECT_TRUE(holds(texts, "Naprężenia w kotwie nr 149"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), test::kReportTitle), 1);
+}
+
+TEST_F(Q17DrkTest, ABrokenBitmapIsReportedWithoutWaitingForAnAnswer)
+{
+    morvo::test::writeBytes(dir_ / "broken.bmp", "BM broken");
+    writeTextLines(dir_ / "Morvodes.wyd", {"5,10,10", (dir_ / "broken.bmp").string(), "3,10,40", "dalej"});
+    writeTextLines(dir_ / "W_KK.txt", {"-2, 1.0, 0.5, 1.0, 1", document()});
+    const std::string errors = run(dir_.path(), {QString::fromStdString((dir_ / "W_KK.txt").string())});
+    EXPECT_NE(errors.find("DIB information header: Cannot read DIB header"), std::string::npos) << errors;
+    EXPECT_EQ(readTextLines(dir_ / "W_X.txt").value().at(0), resultLine(1, 1));
+    EXPECT_TRUE(holds(metafileTexts(dir_ / "$a1.emf"), "dalej"));
 }
 
 TEST_F(Q17DrkTest, WritesTheDebugLogWhenItExists)
 {
-    test::writeBytes(dir_ / "fort.91", "");
+    morvo::test::writeBytes(dir_ / "fort.91", "");
     writeTextLines(dir_ / "W_KK.txt", {"-2", document()});
     run(dir_.path(), {"W_KK.txt"});
     const auto log = readTextLines(dir_ / "fort.91").value();
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(log[0], " Parametr n2=       8");
     EXPECT_EQ(log[1], "W_KK.txt");
-    EXPECT_NE(std::find(log.begin(), log.end(), " isok po Print unit=           0"), log.end());
-    EXPECT_EQ(readTextLines(dir_ / "W_X.txt").value().at(0), resultLine(0, 0));
+    EXPECT_NE(std::find(log.begin(), log.end(), " isok po Print unit=           1"), log.end());
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with(" buff=10 "); }));
+    EXPECT_EQ(readTextLines(dir_ / "W_X.txt").value().at(0), resultLine(1, 1));
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "print/bitmap_file.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace morvo::print {
+
+namespace {
+
+constexpr std::size_t kFileHeaderBytes = 14;
+constexpr std::uint32_t kInfoHeaderBytes = 40;
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+
+class Bytes {
+public:
+    explicit Bytes(const std::string& data) : data_(data) {}
+    std::uint32_t u16(std::size_t at) const { return byte(at) | byte(at + 1) << 8; }
+    std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
+    std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
+
+private:
+    std::uint32_t byte(std::size_t at) const { return static_cast<unsigned char>(data_[at]); }
+    const std::string& data_;
+};
+
+// The file's bytes; nothing when it cannot be opened or read whole.
+std::optional<std::string> wholeFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+bool knownDepth(std::uint32_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+
+// The picture of a file whose every part has been checked; the reason when one is wrong.
+std::variant<device::Dib, std::string> picture(const std::string& data)
+{
+    if (data.size() < kFileHeaderBytes + kInfoHeaderBytes) return "file too short";
+    if (data[0] != 'B' || data[1] != 'M') return "no bitmap signature";
+    const Bytes b(data);
+    const std::uint32_t headerSize = b.u32(14);
+    if (headerSize != 40 && headerSize != 108 && headerSize != 124) return "information header of " + std::to_string(headerSize) + " bytes";
+    if (kFileHeaderBytes + headerSize > data.size()) return "information header past the end of the file";
+    const std::int32_t width = b.i32(18);
+    const std::int32_t height = b.i32(22);
+    if (width < 1 || width > kMaxBitmapSide || height == 0 || height < -kMaxBitmapSide || height > kMaxBitmapSide)
+        return "dimensions outside 1.." + std::to_string(kMaxBitmapSide);
+    if (b.u16(26) != 1) return "planes not 1";
+    const std::uint32_t bits = b.u16(28);
+    if (!knownDepth(bits)) return "bit depth " + std::to_string(bits);
+    const std::uint32_t compression = b.u32(30);
+    if (compression != kBiRgb && !(compression == kBiBitfields && (bits == 16 || bits == 32)))
+        return "compression " + std::to_string(compression);
+
+    const std::uint32_t used = b.u32(46);
+    const std::uint32_t paletteLimit = bits <= 8 ? 1u << bits : 256u;
+    if (used > paletteLimit) return "colour table of " + std::to_string(used) + " entries";
+    const std::uint32_t colours = used != 0 ? used : bits <= 8 ? 1u << bits : 0u;
+    // With a 40-byte header the three colour masks follow it; the longer headers hold them.
+    const std::size_t masks = compression == kBiBitfields ? 12 : 0;
+    const std::size_t tableStart = kFileHeaderBytes + headerSize + (headerSize == kInfoHeaderBytes ? masks : 0);
+    const std::size_t tableEnd = tableStart + std::size_t{colours} * 4;
+    const std::size_t pixels = b.u32(10);
+    if (tableEnd > pixels) return "colour table overlaps the pixels";
+    const std::size_t stride = (std::size_t{static_cast<std::uint32_t>(width)} * bits + 31) / 32 * 4;
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -std::int64_t{height} : height);
+    if (pixels > data.size() || stride * rows > data.size() - pixels) return "pixels past the end of the file";
+
+    device::Dib dib;
+    // The masks stand right after the first 40 header bytes in every form.
+    dib.info = data.substr(kFileHeaderBytes, kInfoHeaderBytes + masks) + data.substr(tableStart, tableEnd - tableStart);
+    dib.info[0] = static_cast<char>(kInfoHeaderBytes);
+    dib.info[1] = dib.info[2] = dib.info[3] = '\0';
+    dib.bits = data.substr(pixels, stride * rows);
+    dib.width = width;
+    dib.height = height;
+    return dib;
+}
+
+}  // namespace
+
+std::variant<device::Dib, UnusableBitmap> readBitmapFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxBitmapFileBytes) return UnusableBitmap{true, "file too large"};
+    const auto data = wholeFile(file);
+    if (!data) return UnusableBitmap{false, "cannot be read"};
+    auto read = picture(*data);
+    if (auto* reason = std::get_if<std::string>(&read)) return UnusableBitmap{true, *reason};
+    return std::get<device::Dib>(std::move(read));
+}
+
+}  // namespace morvo::print

@@ -1,0 +1,227 @@
+#include "print/interpreter.h"
+
+#include "print/fixed_columns.h"
+
+#include <cmath>
+
+namespace morvo::print {
+
+double MillimetreShift::apply(double y, DebugLog& log)
+{
+    if (pageChanged_) {
+        offset_ += y - largest_;
+        pageChanged_ = false;
+        log.line(" korekta po zmianie strony x2,m_x2,d_x2" + rightAligned(y, 10, 2) + rightAligned(largest_, 10, 2) +
+                 rightAligned(offset_, 10, 2));
+    }
+    if (y > largest_) {
+        previousLargest_ = largest_;
+        largest_ = y;
+    }
+    return y - offset_;
+}
+
+Interpreter::Interpreter(device::PageOutput& output, DrawingState& state, OutputKind kind, long j_c,
+                         LineSource& main, LineSource* header, DebugLog& log, MessageBox& notices)
+    : output_(output), s_(state), kind_(kind), j_c_(j_c), main_(main), header_(header), log_(log),
+      notices_(notices), font_(state.initialFont), PCARA("1" + std::string(27, ' '))
+{
+    previous_ = recorded_ = topLeft();
+}
+
+bool Interpreter::run()
+{
+    main_.rewind();
+    while (!pageFailed_) {
+        LineSource& source = input();
+        commandStart_ = source.position();
+        const auto command = readCommand(source);
+        if (!command) {
+            if (!endOfInput()) break;
+            continue;
+        }
+        execute(*command);
+    }
+    return !pageFailed_;
+}
+
+LineSource& Interpreter::input()
+{
+    switch (current_) {
+    case Input::Header: return *header_;
+    case Input::Deferred: return deferred_;
+    case Input::Main: break;
+    }
+    return main_;
+}
+
+// What follows the end of the current input; false when the document is done.
+bool Interpreter::endOfInput()
+{
+    switch (current_) {
+    case Input::Header:
+        header_->rewind();
+        current_ = Input::Main;
+        j_max_y -= iy_os;
+        log_.line("j_max_y(po korekcie) iy_os=" + rightAligned(long{j_max_y}, 8) + rightAligned(long{iy_os}, 8));
+        iy_os = 0;
+        return true;
+    case Input::Deferred: return false;
+    case Input::Main: break;
+    }
+    if (measuring_) {  // a keep-together block without its end
+        endKeepBlock();
+        return true;
+    }
+    if (deferralAllowed_ && !deferredLines_.empty()) {
+        s_.line_width = largestX_ - s_.initial_x;
+        s_.max_y = s_.line_height + iy_old + j_Sto;
+        deferralAllowed_ = false;
+        deferred_ = LineSource(std::move(deferredLines_));
+        current_ = Input::Deferred;
+        return true;
+    }
+    return false;
+}
+
+void Interpreter::execute(const Command& command)
+{
+    if (log_.enabled()) log_.line(" buff=" + padded(command.line, 80) + "\"");
+    if (defers(command)) return;
+    const bool fromMain = current_ == Input::Main;
+    command_ = &command;
+    brokePage_ = false;
+    std::visit([this](const auto& body) { execute(body); }, command.body);
+    if (fromMain && !brokePage_ && !measuring_) brokeAt_.reset();
+}
+
+// In clipboard output the lines anchored to the right or bottom edge wait until the drawing's
+// extent is known.
+bool Interpreter::defers(const Command& command)
+{
+    if (kind_ != OutputKind::Clipboard || !deferralAllowed_) return false;
+    bool edge = command.number == WYD_EDGE_MOVE_DRAW;
+    if (const auto* text = std::get_if<Text>(&command.body))
+        edge = text->x.base == Coordinate::Base::FarEdge || text->y.base == Coordinate::Base::FarEdge;
+    if (!edge) return false;
+    const LineSource& source = input();
+    deferredLines_.push_back(command.line);
+    for (std::size_t i = 1; i < command.lineCount; ++i) deferredLines_.push_back(source.line(commandStart_ + i));
+    return true;
+}
+
+int Interpreter::bottomLimit() const { return s_.initial_y + s_.max_y - j_Sto; }
+
+bool Interpreter::overflows(device::Point& point)
+{
+    if (measuring_ || kind_ == OutputKind::Clipboard) return false;
+    const int right = s_.initial_x + s_.line_width;
+    if (point.x < s_.initial_x) point.x = s_.initial_x;
+    if (point.x > right) point.x = right;
+    if (point.y < s_.initial_y) point.y = s_.initial_y;
+    if (current_ != Input::Main || point.y <= bottomLimit()) return false;
+    if (brokeAt_ == commandStart_) {  // it did not fit on a fresh page either: it stays here
+        log_.line(" bez postepu, rysowane na biezacej stronie");
+        return false;
+    }
+    return true;
+}
+
+// The command that did not fit is read again on the next page, after its header.
+void Interpreter::breakPage()
+{
+    main_.stepBack(main_.position() - commandStart_);
+    brokeAt_ = commandStart_;
+    brokePage_ = true;
+    shift_.forgetLatest();
+    startNextPage(s_.max_y - j_Sto - s_.line_height);
+    changePage();
+}
+
+void Interpreter::startNextPage(int advance)
+{
+    j_max_y += advance;
+    log_.line(" nowy j_max_y=" + rightAligned(long{j_max_y}, 8));
+    if (s_.pageCounter >= 0 && header_) current_ = Input::Header;
+}
+
+void Interpreter::changePage()
+{
+    if (kind_ == OutputKind::Clipboard) return;
+    if (kind_ == OutputKind::Printer) log_.line(" zmiana strony");
+    if (!output_.nextPage()) {
+        pageFailed_ = true;
+        return;
+    }
+    if (kind_ == OutputKind::Printer) shift_.pageChanged();
+    restorePageState();
+}
+
+// A new page starts with what the document had in use: pen, text colour, font, brush and
+// alignment; the previous point and the current position are the top-left corner.
+void Interpreter::restorePageState()
+{
+    device::DeviceContext& context = dc();
+    context.selectPen(s_.pen(s_.currentPen));
+    context.setTextColour(s_.HCOL[s_.currentPen]);
+    context.selectFont(font_);
+    context.selectBrush(fill_ >= 1 ? device::Brush::Hollow : device::Brush::White);
+    context.setTextAlign(align_);
+    previous_ = recorded_ = topLeft();
+    context.moveTo(previous_);
+    PCARA = "1" + std::string(27, ' ');
+}
+
+void Interpreter::execute(const NewPage&)
+{
+    if (kind_ == OutputKind::Clipboard || measuring_) return;
+    log_.line("iy_old,j_max_y,iy_os" + rightAligned(long{iy_old}, 8) + rightAligned(long{j_max_y}, 8) +
+              rightAligned(long{iy_os}, 8));
+    startNextPage(iy_old - s_.initial_y);
+    changePage();
+}
+
+void Interpreter::execute(const NeedSpace& command)
+{
+    if (measuring_) return;
+    needSpace(pixelsY(command.mm));
+}
+
+void Interpreter::needSpace(int needed)
+{
+    recordPosition();
+    if (needed + recorded_.y <= bottomLimit()) return;
+    log_.line(" Wysokosc niezbedna wszedl bo" + rightAligned(long{needed + recorded_.y}, 8) +
+              rightAligned(long{bottomLimit()}, 8));
+    if (kind_ == OutputKind::Clipboard) return;
+    startNextPage(recorded_.y - s_.initial_y + 2 * s_.line_height);
+    changePage();
+}
+
+void Interpreter::execute(const KeepBegin&)
+{
+    if (current_ != Input::Main || kind_ == OutputKind::Clipboard || measuring_) return;
+    blockResume_ = main_.position();
+    blockStart_ = iy_old;
+    h_max = 0;
+    measuring_ = true;
+    log_.line(" iy_old,j_max_y" + rightAligned(long{iy_old}, 8) + rightAligned(long{j_max_y}, 8));
+}
+
+void Interpreter::execute(const KeepEnd&)
+{
+    if (measuring_ && current_ == Input::Main) endKeepBlock();
+}
+
+// The block is read again and drawn, on a new page when it does not fit below the current
+// position.
+void Interpreter::endKeepBlock()
+{
+    log_.line(" l_roz_dc,h_max,j_max_y" + rightAligned(static_cast<long>(main_.position() - blockResume_), 8) +
+              rightAligned(long{h_max}, 8) + rightAligned(long{j_max_y}, 8));
+    main_.stepBack(main_.position() - blockResume_);
+    measuring_ = false;
+    needSpace(h_max);
+}
+
+}  // namespace morvo::print

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "device/page_output.h"
+#include "dialogs/message_box.h"
+#include "print/command_reader.h"
+#include "print/debug_log.h"
+#include "print/drawing_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvo::print {
+
+enum class OutputKind { Printer, MetafileFile, Clipboard };
+
+// Millimetre correction of printer output: after a page change the first line of the main
+// command file, and every line after it, moves up by the gap between its Y and the largest Y
+// drawn before the change.
+class MillimetreShift {
+public:
+    // Y corrected; log gets the new offset when a page change is taken into account.
+    double apply(double y, DebugLog& log);
+    void pageChanged() { pageChanged_ = true; }
+    // The command whose Y was taken last did not fit: its Y no longer counts.
+    void forgetLatest() { largest_ = previousLargest_; }
+
+private:
+    double offset_ = 0;         // d_x2
+    double largest_ = 0;        // m_x2
+    double previousLargest_ = 0;
+    bool pageChanged_ = false;
+};
+
+// Reads the command files and draws every command onto the pages of the output: positions,
+// fonts, wrapping, shapes and bitmaps, the page-fit test and automatic page breaks, explicit
+// page control, keep-together blocks, the page header on every further page, and for the
+// clipboard the edge-anchored lines deferred until the drawing's extent is known.
+class Interpreter {
+public:
+    Interpreter(device::PageOutput& output, DrawingState& state, OutputKind kind, long j_c, LineSource& main,
+                LineSource* header, DebugLog& log, MessageBox& notices);
+
+    // Draws the whole document, starting at the usable area's top-left corner where the drawing
+    // state left the device; false when a page could not be had.
+    bool run();
+
+private:
+    enum class Input { Main, Header, Deferred };
+
+    device::DeviceContext& dc() { return output_.context(); }
+    LineSource& input();
+    bool endOfInput();
+    void execute(const Command& command);
+
+    // Drawing commands.
+    void execute(const Skipped&) {}
+    void execute(const MoveDraw& command);
+    void execute(const Polyline& command);
+    void execute(const Text& command);
+    void execute(const Shape& command);
+    void execute(const Bitmap& command);
+    void execute(const TextAlignment& command);
+    void execute(const Charset& command);
+    void execute(const BottomReserve& command);
+    void execute(const PenColours& command);
+    void execute(const FontTable& command);
+    // Page control.
+    void execute(const NewPage&);
+    void execute(const NeedSpace& command);
+    void execute(const KeepBegin&);
+    void execute(const KeepEnd&);
+
+    // Positions in pixels.
+    int pixelsX(double mm) const;
+    int pixelsY(double mm) const;
+    int pageOffset() const;
+    int documentY(double mm);
+    device::Point topLeft() const;
+    int bottomLimit() const;
+    void recordPosition();
+    void reachX(int x);
+
+    void selectPen(const std::optional<long>& pen);
+    void makeFont(const TextFont& font);
+    void drawWrapped(const std::string& text, int startX);
+    void drawBitmap(const device::Rect& box, const std::string& path);
+
+    // Page flow.
+    bool defers(const Command& command);
+    // Clamps the point into the page; true when the command must go to the next page.
+    bool overflows(device::Point& point);
+    void breakPage();
+    void startNextPage(int advance);
+    void changePage();
+    void restorePageState();
+    void needSpace(int needed);
+    void endKeepBlock();
+
+    device::PageOutput& output_;
+    DrawingState& s_;
+    const OutputKind kind_;
+    const long j_c_;
+    LineSource& main_;
+    LineSource* header_;
+    DebugLog& log_;
+    MessageBox& notices_;
+
+    Input current_ = Input::Main;
+    const Command* command_ = nullptr;
+    std::size_t commandStart_ = 0;   // position of the command line in the current input
+    bool pageFailed_ = false;
+
+    // Interpreter state.
+    device::Point previous_;
+    device::Point recorded_;         // the current position as last queried
+    int iy_old = 0;
+    int largestX_ = 0;
+    long ikl = 1;
+    long drawFlag_ = 1;
+    double a_ = 5, b_ = 0;
+    long fill_ = 0;
+    double bitmapWidth_ = 25, bitmapHeight_ = 25;
+    // A font made before any text gave its size: 3.5 mm high, the face's own width.
+    double Hx = 0, Hy = 3.5, Cosa = 1, Sina = 0;
+    long t_bo = 400;
+    bool cyrillic_ = false;
+    device::TextAlign align_ = device::TextAlign::Left;
+    double lastX_ = 0, lastY_ = 0;   // the last X and Y read, kept for unreadable shape fields
+    device::FontSpec font_;          // the font in use
+    std::string PCARA;
+
+    // Page flow state.
+    int j_max_y = 0;
+    MillimetreShift shift_;
+    int j_Sto = 0;
+    int iy_os = 0;
+    bool measuring_ = false;
+    std::size_t blockResume_ = 0;    // main-file position after WYD_KEEP_BEGIN
+    int blockStart_ = 0;
+    int h_max = 0;
+    bool deferralAllowed_ = true;
+    std::vector<std::string> deferredLines_;
+    LineSource deferred_;
+    bool brokePage_ = false;
+    std::optional<std::size_t> brokeAt_;  // main-file command that last moved to a new page
+};
+
+}  // namespace morvo::print
