@@ -1,10 +1,15 @@
 // The main design program: rectangular base plates with freely placed anchor bolts.
 #include "common/morvok.h"
+#include "device/qt/qt_metafile_pictures.h"
+#include "forms/form_instance.h"
 #include "input/morvo3.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_form_display.h"
+#include "qt/qt_help_viewer.h"
+#include "qt/qt_program_runner.h"
 #include "qt/qt_renderer.h"
 #include "qt/qt_screen.h"
+#include "report/morvowyn.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,8 +35,21 @@ int main(int argc, char** argv)
     morvo::QtRenderer renderer;
     const morvo::FormServices services{messageBox, inputBox, display, screen, renderer};
 
+    morvo::QtProgramRunner programs;
+    morvo::device::QtMetafilePictures metafiles;
+    // Without a store of the user's own the preview finds no picture and says so.
+    const auto clipboard =
+        morvo::device::ClipboardStore::forCurrentUser().value_or(morvo::device::ClipboardStore(programDir));
+    morvo::QtHelpViewer help;
+    const morvo::SystemVersion system;
+    const morvo::ResultsServices results{services, programs, metafiles, clipboard, help, system};
+
     morvo::MorvoK k;
-    morvo::Morvo3 form(k, services, programDir, [] {});
+    morvo::Morvo3* input = nullptr;
+    morvo::FormInstance<morvo::MorvoWyn> window(
+        [&] { return std::make_unique<morvo::MorvoWyn>(k, results, *input, input->cmbStal, programDir); });
+    morvo::Morvo3 form(k, services, programDir, [&] { display.show(window.get()); });
+    input = &form;
     display.show(form);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "calc/load_case_analysis.h"
 #include "canvas/picture_renderer.h"
 #include "common/messages.h"
+#include "common/report_files.h"
 #include "format/number_format.h"
 #include "input/settings_file.h"
 #include "runtime/conversions.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* kTitle = "Morvo 2005 Pr";
 constexpr double kG_per_kN = 1000 / 9.80665;
-inline constexpr const char* kPlateSketchFileName = "morvorob.bmp";
 
 Message stop(const std::string& text, const std::string& title = kTitle)
 {

@@ -1,5 +1,6 @@
 #include "report/page_description.h"
 
+#include "common/report_files.h"
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
 #include "format/number_format.h"
@@ -45,7 +46,7 @@ public:
     void write()
     {
         picture("5, 10., 35., 52.9, 34.7", "Morvoogo2.BMP");
-        picture("5, 75., 35., 70.1, 46.6", "Morvorob.bmp");
+        picture("5, 75., 35., 70.1, 46.6", kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);

@@ -129,6 +129,14 @@ private:
     Canvas canvas_;
 };
 
+// A vertical scroll bar; Value runs from Min to Max.
+class VScrollBar : public Control {
+public:
+    Long Value = 0, Min = 0, Max = 0;
+    Long SmallChange = 1, LargeChange = 1;
+    std::function<void()> Change;
+};
+
 class StatusBar : public Control {
 public:
     struct Panel {

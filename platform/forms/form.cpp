@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <algorithm>
+
 namespace morvo {
 
 Bounds pixels(int left, int top, int width, int height)
@@ -108,6 +110,13 @@ char32_t Form::keyPress(TextBox& box, char32_t key)
 void Form::menuClick(Menu& menu)
 {
     if (menu.Enabled && menu.Visible && menu.Click) menu.Click();
+}
+
+void Form::scroll(VScrollBar& bar, Long value)
+{
+    if (!usable(bar)) return;
+    bar.Value = std::clamp(value, bar.Min, std::max(bar.Min, bar.Max));
+    if (bar.Change) bar.Change();
 }
 
 void Form::panelClick(StatusBar& bar, int panel)

@@ -62,6 +62,7 @@ public:
     // The key after the KeyPress handler; 0 when it dropped the key.
     char32_t keyPress(TextBox& box, char32_t key);
     void menuClick(Menu& menu);
+    void scroll(VScrollBar& bar, Long value);
     void panelClick(StatusBar& bar, int panel);
     void panelDblClick(StatusBar& bar, int panel);
 

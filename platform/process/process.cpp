@@ -25,20 +25,26 @@ std::optional<Long> startProgram(const std::filesystem::path& program,
     return static_cast<Long>(pid);
 }
 
-bool Czekaj_na_proces(Long processId, Long timeoutMs)
+ProcessWait waitForProcess(Long processId, Long timeoutMs)
 {
-    if (processId <= 0) return false;
+    if (processId <= 0) return ProcessWait::Failed;
     const int handle = static_cast<int>(::syscall(SYS_pidfd_open, processId, 0));
-    if (handle < 0) return false;
+    if (handle < 0) return ProcessWait::Failed;
     pollfd ended{handle, POLLIN, 0};
     int ready = 0;
     do {
         ready = ::poll(&ended, 1, timeoutMs < 0 ? -1 : timeoutMs);
     } while (ready < 0 && errno == EINTR);
     ::close(handle);
-    if (ready < 0) return false;
-    if (ready > 0) ::waitpid(processId, nullptr, WNOHANG);
-    return true;
+    if (ready < 0) return ProcessWait::Failed;
+    if (ready == 0) return ProcessWait::TimedOut;
+    ::waitpid(processId, nullptr, WNOHANG);
+    return ProcessWait::Ended;
+}
+
+bool Czekaj_na_proces(Long processId, Long timeoutMs)
+{
+    return waitForProcess(processId, timeoutMs) != ProcessWait::Failed;
 }
 
 }  // namespace morvo

@@ -14,9 +14,14 @@ namespace morvo {
 std::optional<Long> startProgram(const std::filesystem::path& program,
                                  const std::vector<std::string>& arguments);
 
+enum class ProcessWait { Ended, TimedOut, Failed };
+
 // Waits until the process has ended or the time-out has passed (milliseconds; -1 waits without a
-// time-out). False only when the wait fails, for example for an id that no process has. A child
-// of this program that has ended is reaped.
+// time-out). Failed for an id that no process has. A child of this program that has ended is
+// reaped.
+ProcessWait waitForProcess(Long processId, Long timeoutMs);
+
+// The same wait; false only when it fails.
 bool Czekaj_na_proces(Long processId, Long timeoutMs);
 
 }  // namespace morvo

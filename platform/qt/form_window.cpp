@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -54,11 +55,14 @@ public:
 
     void refresh()
     {
-        if (picture_.canvas().revision() == shownRevision_ && picture_.Picture == shownPicture_)
+        const auto written = writtenAt(picture_.Picture);
+        if (picture_.canvas().revision() == shownRevision_ && picture_.Picture == shownPicture_ &&
+            written == shownWritten_)
             return;
         shownRevision_ = picture_.canvas().revision();
-        if (picture_.Picture != shownPicture_) {
+        if (picture_.Picture != shownPicture_ || written != shownWritten_) {
             shownPicture_ = picture_.Picture;
+            shownWritten_ = written;
             image_ = QImage(QString::fromStdString(shownPicture_.string()));
         }
         update();
@@ -80,7 +84,15 @@ private:
     const FormWindow& window_;
     unsigned shownRevision_ = ~0u;
     std::filesystem::path shownPicture_;
+    std::filesystem::file_time_type shownWritten_;
     QImage image_;
+
+    // When the picture file was last written: a file written anew under the same name is shown anew.
+    static std::filesystem::file_time_type writtenAt(const std::filesystem::path& file)
+    {
+        std::error_code ignored;
+        return file.empty() ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ignored);
+    }
 };
 
 void showItems(QComboBox& box, const ListControl& list)
@@ -225,6 +237,12 @@ QWidget* FormWindow::createWidget(Control& control)
         widget = view;
     } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
         widget = new PictureWidget(*picture, *this, parent);
+    } else if (auto* bar = dynamic_cast<VScrollBar*>(&control)) {
+        auto* view = new QScrollBar(Qt::Vertical, parent);
+        connect(view, &QScrollBar::valueChanged, this, [this, bar](int value) {
+            if (value != bar->Value) act([&](Form& f) { f.scroll(*bar, value); });
+        });
+        widget = view;
     } else if (auto* status = dynamic_cast<StatusBar*>(&control)) {
         auto* view = new QStatusBar(parent);
         view->setSizeGripEnabled(false);
@@ -258,6 +276,9 @@ void FormWindow::buildMenus(MenuOrBar* menu, const std::vector<Menu*>& entries)
         } else {
             QMenu* submenu = menu->addMenu(toQt(entry->Caption));
             actions_[entry] = submenu->menuAction();
+            // Opening a menu is its click: it may set what its entries offer.
+            connect(submenu, &QMenu::aboutToShow, this,
+                    [this, entry] { act([&](Form& f) { f.menuClick(*entry); }); });
             buildMenus(submenu, entry->children);
         }
     }
@@ -341,6 +362,12 @@ void FormWindow::refreshControl(Control& control, QWidget* widget)
         view->setCurrentIndex(tabs->Tab);
     } else if (dynamic_cast<PictureBox*>(&control)) {
         static_cast<PictureWidget*>(widget)->refresh();
+    } else if (auto* bar = dynamic_cast<VScrollBar*>(&control)) {
+        auto* view = static_cast<QScrollBar*>(widget);
+        view->setRange(bar->Min, std::max(bar->Min, bar->Max));
+        view->setSingleStep(bar->SmallChange);
+        view->setPageStep(bar->LargeChange);
+        view->setValue(bar->Value);
     } else if (auto* status = dynamic_cast<StatusBar*>(&control)) {
         const auto panels = widget->findChildren<QLabel*>();
         for (QLabel* panel : panels) {

@@ -57,10 +57,11 @@ TEST(CzekajNaProces, ATimeOutIsNotAFailure)
 {
     const auto pid = startProgram("/bin/sleep", {"30"});
     ASSERT_TRUE(pid);
+    EXPECT_EQ(waitForProcess(*pid, 50), ProcessWait::TimedOut);
     EXPECT_TRUE(Czekaj_na_proces(*pid, 50));
     EXPECT_NE(stateOf(*pid), 'Z');
     ::kill(*pid, SIGKILL);
-    EXPECT_TRUE(Czekaj_na_proces(*pid, -1));
+    EXPECT_EQ(waitForProcess(*pid, -1), ProcessWait::Ended);
 }
 
 TEST(StartProgram, PassesArgumentsWithoutAShell)

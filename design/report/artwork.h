@@ -1,0 +1,33 @@
+#pragma once
+
+#include "canvas/canvas.h"
+
+#include <array>
+#include <string>
+
+namespace morvo {
+
+// The static pictures of the report, drawn on a canvas. Each drawing sets the canvas to its
+// picture's size at kArtworkPixelsPerMm pixels per millimetre of the report page, in the
+// proportions the report places it; its user unit is a tenth of such a millimetre, y upwards.
+
+inline constexpr double kArtworkPixelsPerMm = 12;
+
+// General drawing of the column foot: a section through the footing with the column, the base
+// plate on its grout and the hooked anchor bolts, and a plan of the plate with its axes and
+// sizes. The report places it 52.9 x 34.7 mm.
+inline constexpr const char* kGeneralDrawingFile = "Morvoogo2.BMP";
+inline constexpr double kGeneralDrawingWidthMm = 52.9, kGeneralDrawingHeightMm = 34.7;
+void drawGeneralDrawing(Canvas& canvas);
+
+// The anchor drawings of the results window's image list, by Typ_kotwy, with the dimensions
+// that the anchor selection lists. The report places them 91.5 x 29.0 mm.
+enum class AnchorKind { Hooked = 1, Plate = 2, LargePlate = 3 };
+inline constexpr std::array kAnchorKinds = {AnchorKind::Hooked, AnchorKind::Plate,
+                                            AnchorKind::LargePlate};
+inline constexpr double kAnchorDrawingWidthMm = 91.5, kAnchorDrawingHeightMm = 29.0;
+void drawAnchor(Canvas& canvas, AnchorKind kind);
+// The file shipped beside the programs: "Kotwa1.bmp" to "Kotwa3.bmp".
+std::string anchorDrawingFile(AnchorKind kind);
+
+}  // namespace morvo

@@ -1,0 +1,45 @@
+#include "device/qt/qt_metafile_pictures.h"
+
+#include "device/emf/emf_reader.h"
+#include "device/qt/painter_device.h"
+#include "device/qt/qt_fonts.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace morvo::device {
+
+namespace {
+
+// About sixty report pages at the reference resolution.
+constexpr int kLargestSide = 70000;
+
+}  // namespace
+
+std::optional<RgbImage> QtMetafilePictures::render(const std::string& metafile) const
+{
+    const auto document = readEmf(metafile);
+    if (!document) return std::nullopt;
+    const Rect bounds = document->header.bounds;
+    const int width = bounds.right + 1, height = bounds.bottom + 1;
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtTextMeasurer measurer;
+        PainterDevice device(painter, referenceScreen(), measurer);
+        replayEmf(*document, device);
+    }
+    RgbImage picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
+                                static_cast<std::uint8_t>(qBlue(row[x]))};
+    }
+    return picture;
+}
+
+}  // namespace morvo::device

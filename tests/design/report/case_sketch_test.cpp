@@ -1,0 +1,251 @@
+#include "report/case_sketch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace morvo {
+namespace {
+
+constexpr double kEps = 1e-6;
+const Pen kHatchPen{{192, 192, 192}, 3, LineStyle::Solid};
+const Pen kOutlinePen{{0, 0, 0}, 2, LineStyle::Solid};
+const Pen kAxisPen{{255, 0, 0}, 1, LineStyle::Solid};
+const Pen kCentrePen{{0, 128, 128}, 1, LineStyle::DashDot};
+
+// The compressed corner of each orientation on a 1200 x 800 mm plate.
+Point corner(int orientation)
+{
+    return {orientation <= 2 ? 600.0 : -600.0, orientation % 2 == 1 ? 400.0 : -400.0};
+}
+
+// Points A and B, in mm, on the edges each zone type puts them on.
+std::pair<Point, Point> pointsOf(int zone, Point c)
+{
+    switch (zone) {
+    case 1: return {{c.x * 0.5, c.y}, {c.x, c.y * 0.25}};
+    case 2: return {{-600, c.y * 0.2}, {600, -c.y * 0.5}};
+    case 3: return {{c.x * 0.3, -400}, {-c.x * 0.2, 400}};
+    default: return {{-c.x, -c.y * 0.5}, {c.x * 0.25, -c.y}};
+    }
+}
+
+class CaseSketch : public ::testing::Test {
+protected:
+    CaseSketch()
+    {
+        picture.setSize(kCaseSketchWidth, kCaseSketchHeight);
+        k.Teksty[45] = "Położenie osi obojętnej [mm]: A(";
+        k.Nr_przyp = 2;
+        setPlate(1200, 800);
+    }
+
+    void setPlate(double lengthMm, double widthMm)
+    {
+        k.Lx_cm = static_cast<Single>(lengthMm / 10);
+        k.Ly_cm = static_cast<Single>(widthMm / 10);
+    }
+
+    void setPoints(double xA, double yA, double xB, double yB)
+    {
+        const int n = k.Nr_przyp;
+        k.XA[n] = static_cast<Single>(xA / 10);
+        k.YA[n] = static_cast<Single>(yA / 10);
+        k.XB[n] = static_cast<Single>(xB / 10);
+        k.YB[n] = static_cast<Single>(yB / 10);
+    }
+
+    Point drawCase(int zone, int orientation)
+    {
+        const Point c = corner(orientation);
+        const auto [a, b] = pointsOf(zone, c);
+        k.Typ_strefy[k.Nr_przyp] = static_cast<Integer>(zone);
+        k.Typ_orient[k.Nr_przyp] = static_cast<Integer>(orientation);
+        setPoints(a.x, a.y, b.x, b.y);
+        picture.Cls();
+        Szkic_przypadku(picture, k, report);
+        return c;
+    }
+
+    std::vector<LineShape> linesWith(const Pen& pen) const
+    {
+        std::vector<LineShape> found;
+        for (const Shape& shape : picture.drawing())
+            if (const auto* line = std::get_if<LineShape>(&shape.figure); line && line->pen == pen)
+                found.push_back(*line);
+        return found;
+    }
+
+    MorvoK k;
+    ReportText report;
+    Canvas picture;
+};
+
+// Positive on the corner's side of the line from A to B.
+double sideOfAxis(Point a, Point b, Point p, Point corner)
+{
+    const auto cross = [&](Point q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+    return cross(p) * (cross(corner) > 0 ? 1 : -1);
+}
+
+TEST_F(CaseSketch, HatchLinesStayInsideThePlateAndTheCompressedZone)
+{
+    for (int zone = 1; zone <= 4; ++zone)
+        for (int orientation = 1; orientation <= 4; ++orientation) {
+            SCOPED_TRACE(testing::Message() << "zone " << zone << ", orientation " << orientation);
+            const Point c = drawCase(zone, orientation);
+            const auto [a, b] = pointsOf(zone, c);
+            const auto hatch = linesWith(kHatchPen);
+            EXPECT_EQ(hatch.size(), zone == 4 ? 40u : 20u);
+            for (const LineShape& line : hatch)
+                for (const Point& end : {line.from, line.to}) {
+                    EXPECT_LE(std::fabs(end.x), 600 + kEps);
+                    EXPECT_LE(std::fabs(end.y), 400 + kEps);
+                    EXPECT_GE(sideOfAxis(a, b, end, c), -kEps) << end.x << ", " << end.y;
+                }
+        }
+}
+
+TEST_F(CaseSketch, TheLastHatchLineLiesWhereTheZoneEnds)
+{
+    for (int zone = 1; zone <= 4; ++zone)
+        for (int orientation = 1; orientation <= 4; ++orientation) {
+            SCOPED_TRACE(testing::Message() << "zone " << zone << ", orientation " << orientation);
+            const Point c = drawCase(zone, orientation);
+            const auto hatch = linesWith(kHatchPen);
+            ASSERT_FALSE(hatch.empty());
+            const LineShape& last = hatch.back();
+            switch (zone) {
+            case 1:  // shrinks to the corner
+                EXPECT_EQ(last.from, c);
+                EXPECT_EQ(last.to, c);
+                break;
+            case 2:  // the edge y = cy
+                EXPECT_EQ(last.from, (Point{-600, c.y}));
+                EXPECT_EQ(last.to, (Point{600, c.y}));
+                break;
+            case 3:  // the edge x = cx
+                EXPECT_EQ(last.from, (Point{c.x, -400}));
+                EXPECT_EQ(last.to, (Point{c.x, 400}));
+                break;
+            default:  // the diagonal; the fan over the half plate before it ends in the corner
+                EXPECT_EQ(last.from, (Point{-c.x, c.y}));
+                EXPECT_EQ(last.to, (Point{c.x, -c.y}));
+                EXPECT_EQ(hatch[19].from, c);
+                EXPECT_EQ(hatch[19].to, c);
+            }
+        }
+}
+
+TEST_F(CaseSketch, ScalesTheTighterDirectionWithFivePercentSpare)
+{
+    struct Plate {
+        double length, width;
+        bool lengthLimits;
+    };
+    for (const Plate plate : {Plate{1200, 400, true}, Plate{600, 800, false}}) {
+        SCOPED_TRACE(testing::Message() << plate.length << " x " << plate.width);
+        setPlate(plate.length, plate.width);
+        drawCase(1, 1);
+        const UserWindow w = picture.window();
+        // one millimetre of the plate is as long across as down, the origin in the middle
+        EXPECT_NEAR(w.width / kCaseSketchWidth, -w.height / kCaseSketchHeight, kEps);
+        EXPECT_NEAR(w.left, -w.width / 2, kEps);
+        EXPECT_NEAR(w.top, -w.height / 2, kEps);
+        if (plate.lengthLimits) {
+            EXPECT_NEAR(w.width, 1.05 * plate.length, kEps);
+            EXPECT_GT(-w.height, 1.05 * plate.width);
+        } else {
+            EXPECT_NEAR(-w.height, 1.05 * plate.width, kEps);
+            EXPECT_GT(w.width, 1.05 * plate.length);
+        }
+    }
+}
+
+TEST_F(CaseSketch, DrawsOutlineAxisPointsLabelsAndCentreLines)
+{
+    drawCase(1, 1);  // A (300, 400), B (600, 100)
+    const Drawing& drawing = picture.drawing();
+
+    const auto outline = linesWith(kOutlinePen);
+    ASSERT_EQ(outline.size(), 4u);
+    const std::vector<Point> corners = {{-600, -400}, {600, -400}, {600, 400}, {-600, 400}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(outline[i].from, corners[i]);
+        EXPECT_EQ(outline[i].to, corners[(i + 1) % 4]);
+    }
+    // the outline is drawn over the hatch
+    const auto firstOutline = std::find_if(drawing.begin(), drawing.end(), [](const Shape& s) {
+        const auto* line = std::get_if<LineShape>(&s.figure);
+        return line && line->pen == kOutlinePen;
+    });
+    EXPECT_EQ(firstOutline - drawing.begin(), 20);
+
+    const auto axis = linesWith(kAxisPen);
+    ASSERT_EQ(axis.size(), 1u);
+    EXPECT_EQ(axis[0].from, (Point{300, 400}));
+    EXPECT_EQ(axis[0].to, (Point{600, 100}));
+
+    std::vector<CircleShape> circles;
+    std::vector<TextShape> texts;
+    for (const Shape& shape : drawing) {
+        if (const auto* circle = std::get_if<CircleShape>(&shape.figure)) circles.push_back(*circle);
+        if (const auto* text = std::get_if<TextShape>(&shape.figure)) texts.push_back(*text);
+    }
+    ASSERT_EQ(circles.size(), 2u);
+    ASSERT_EQ(texts.size(), 2u);
+    const Rgb red{255, 0, 0};
+    const std::vector<std::pair<Point, std::string>> points = {{{300, 400}, "A"}, {{600, 100}, "B"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(circles[i].centre, points[i].first);
+        EXPECT_EQ(circles[i].radius, 20);
+        EXPECT_EQ(circles[i].fill, red);
+        EXPECT_EQ(circles[i].pen.color, red);
+        EXPECT_EQ(texts[i].text, points[i].second);
+        EXPECT_EQ(texts[i].at, (Point{0.75 * points[i].first.x, 0.75 * points[i].first.y}));
+        EXPECT_EQ(texts[i].color, red);
+    }
+
+    const auto centre = linesWith(kCentrePen);
+    ASSERT_EQ(centre.size(), 2u);
+    EXPECT_EQ(centre[0].from, (Point{630, 0}));
+    EXPECT_EQ(centre[0].to, (Point{-630, 0}));
+    EXPECT_EQ(centre[1].from, (Point{0, 420}));
+    EXPECT_EQ(centre[1].to, (Point{0, -420}));
+
+    EXPECT_EQ(picture.DrawStyle, LineStyle::Solid);
+    EXPECT_EQ(picture.ForeColor, (Rgb{192, 192, 192}));
+    EXPECT_EQ(picture.FillColor, (Rgb{255, 255, 255}));
+}
+
+TEST_F(CaseSketch, WritesThePointsWithTheirFloorValues)
+{
+    struct Row {
+        Single xA, yA, xB, yB;  // cm, as the solver leaves them
+        const char* expected;
+    };
+    const Row rows[] = {
+        {-1.24f, 3.0f, 60.0f, -40.0f, "A(-13,30), B(600,-400)"},
+        // 10 x 1.3 cm is 13 mm in single precision, not 12.99...
+        {1.3f, 0.05f, -0.01f, 12.99f, "A(13,0), B(-1,129)"},
+    };
+    for (const Row& row : rows) {
+        const int n = k.Nr_przyp;
+        k.XA[n] = row.xA;
+        k.YA[n] = row.yA;
+        k.XB[n] = row.xB;
+        k.YB[n] = row.yB;
+        k.Typ_strefy[n] = 1;
+        k.Typ_orient[n] = 1;
+        Szkic_przypadku(picture, k, report);
+        EXPECT_EQ(report.Opis_AB[n - 1],
+                  std::string("Położenie osi obojętnej [mm]: ") + row.expected);
+    }
+    EXPECT_EQ(report.Opis_AB[0], "");
+    EXPECT_EQ(report.Opis_AB[2], "");
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,283 @@
+#include "common/messages.h"
+#include "dialogs/scripted_dialogs.h"
+#include "dialogs/scripted_help_viewer.h"
+#include "report/morvowyn.h"
+#include "support/blank_renderer.h"
+#include "support/format_locale_guard.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace morvo {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+// Stands in for the print utility: records each job, answers with a result file and, for a
+// preview, a metafile where the job's mode puts it.
+class FakeUtility : public ProgramRunner {
+public:
+    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard)
+        : dir_(dir), clipboard_(clipboard)
+    {
+    }
+
+    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
+    {
+        EXPECT_EQ(program, dir_ / "Q17_drk");
+        EXPECT_EQ(arguments, std::vector<std::string>{(dir_ / "W_KK.txt").string()});
+        if (outcome != Outcome::Ended) return outcome;
+        const auto job = readTextLines(dir_ / "W_KK.txt").value();
+        jobs.push_back(job.at(0));
+        jobWrittenFirst.push_back(std::filesystem::last_write_time(dir_ / "W_KK.txt") <
+                                  std::filesystem::last_write_time(dir_ / "Morvodes.wyd"));
+        headers.push_back(readTextLines(dir_ / "Morvodes1.wyd").value());
+        writeBytes(dir_ / "W_X.txt", result);
+        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
+        if (job[0].starts_with("-2,") && picture) writeBytes(dir_ / "$a1.emf", "EMF preview");
+        return Outcome::Ended;
+    }
+
+    Outcome outcome = Outcome::Ended;
+    std::string result = "           1           3\r\n";
+    bool picture = true;
+    std::vector<std::string> jobs;
+    std::vector<bool> jobWrittenFirst;
+    std::vector<std::vector<std::string>> headers;
+
+private:
+    std::filesystem::path dir_;
+    const device::ClipboardStore& clipboard_;
+};
+
+// A picture three thousand pixels high for the metafile the fake utility leaves.
+class FakeMetafiles : public device::MetafilePictures {
+public:
+    std::optional<RgbImage> render(const std::string& metafile) const override
+    {
+        if (metafile != "EMF preview") return std::nullopt;
+        RgbImage picture(700, 3000);
+        picture.at(10, 10) = {0, 0, 0};
+        return picture;
+    }
+};
+
+class InputStandIn : public Form {
+public:
+    InputStandIn() : Form("Morvo3")
+    {
+        for (const char* steel : {"St0S", "St3SX,St3SY,St3S,St3V,St3W"}) cmbStal.AddItem(steel);
+    }
+    ComboBox cmbStal;
+};
+
+class SystemOf9xFamily : public SystemVersion {
+public:
+    std::uint32_t GetVersion() const override { return 0xC0000A04; }
+};
+
+// One computed load case, partly compressed, every bolt within its strength.
+class ResultsWindow : public ::testing::Test {
+protected:
+    ResultsWindow()
+    {
+        for (int i = 1; i <= 66; ++i) k.Teksty[i] = "T" + std::to_string(i) + " ";
+        k.Strona = 7;
+        k.Naz_proj = "Hala";
+        k.Nrstali = 2;
+        k.Liczba_przyp = 1;
+        k.Lx_cm = 120;
+        k.Ly_cm = 100;
+        k.Typ_orient[1] = k.Typ_strefy[1] = 3;
+        k.XA[1] = 20;
+        k.YA[1] = 50;
+        k.XB[1] = 10;
+        k.YB[1] = -50;
+        k.Ile_wyn = k.Koniec_wyn[1] = 1;
+        k.Linie_wyn[1] = "wynik";
+        k.Sruby_ok = k.Wynik_jest = true;
+    }
+
+    MorvoWyn& open(const SystemVersion& system)
+    {
+        services_ = std::make_unique<ResultsServices>(
+            ResultsServices{forms, utility, metafiles, clipboard, help, system});
+        window = std::make_unique<MorvoWyn>(k, *services_, input, input.cmbStal, dir.path());
+        inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
+        window->Load();
+        display.show(*window);
+        return *window;
+    }
+    MorvoWyn& open() { return open(nt); }
+
+    TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    ScriptedMessageBox messages;
+    ScriptedInputBox inputs;
+    ScriptedFormDisplay display;
+    FixedScreen screen{{19200, 10800}};
+    test::BlankRenderer renderer;
+    FormServices forms{messages, inputs, display, screen, renderer};
+    device::ClipboardStore clipboard{dir / "clipboard"};
+    FakeUtility utility{dir.path(), clipboard};
+    FakeMetafiles metafiles;
+    ScriptedHelpViewer help;
+    SystemVersion nt;
+    InputStandIn input;
+    MorvoK k;
+    std::unique_ptr<ResultsServices> services_;
+    std::unique_ptr<MorvoWyn> window;
+};
+
+TEST_F(ResultsWindow, OpensWithThePreviewFromTheClipboard)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    EXPECT_FALSE(w.Podglad_z_pliku);
+    EXPECT_EQ(utility.jobs, std::vector<std::string>{"3, 1.0, 0.5, 1.0, 7"});
+    EXPECT_EQ(utility.jobWrittenFirst, std::vector<bool>{false});  // command files first
+    EXPECT_TRUE(std::filesystem::exists(dir / "morvosz1.bmp"));
+    EXPECT_EQ(w.report.Opis_AB[0], "T45 200,500), B(100,-500)");
+    EXPECT_EQ(w.report.Nagl[7], "S-1");
+    EXPECT_FALSE(input.visible());
+    // The scroll range follows the picture loaded: 3000 pixels.
+    EXPECT_EQ(w.Picture2.Picture, dir / "Morvodes_podglad.bmp");
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+    EXPECT_EQ(w.VScroll.Max, static_cast<Long>(w.Picture2.Height - w.Picture1.Height + 25));
+    EXPECT_TRUE(w.VScroll.Enabled);
+    w.scroll(w.VScroll, 1500);
+    EXPECT_EQ(w.Picture2.Top, -1500);
+    EXPECT_EQ(w.StatusBar1.Panels[1].Text, " Strona 7");
+    EXPECT_EQ(w.StatusBar1.Panels[2].Text, "OK");
+    EXPECT_EQ(w.StatusBar1.Panels[3].Text, "Hala");
+    EXPECT_EQ(w.StatusBar1.Panels[4].Text, "S-1");
+    EXPECT_TRUE(w.mnuDalsze_obl.Visible && w.mnuDalsze_obl.Enabled);
+}
+
+TEST_F(ResultsWindow, OnTheOtherFamilyThePreviewComesFromTheFirstPageMetafile)
+{
+    SystemOf9xFamily old;
+    MorvoWyn& w = open(old);
+    EXPECT_TRUE(w.Podglad_z_pliku);
+    EXPECT_EQ(utility.jobs, std::vector<std::string>{"-2, 1.0, 0.5, 1.0, 7"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "$a1.emf"));  // loaded, then deleted
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+}
+
+TEST_F(ResultsWindow, PrintAndMetafileCommandsWriteTheJobFirstAndTellFailures)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    struct Case {
+        Menu MorvoWyn::*menu;
+        const char* job;
+        const char* result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -6           0\r\n",
+         "Program drukujący zakończył pracę z błędem (wynik -6)."},
+        {&MorvoWyn::mnuDrukuj2, "1, 1.0, 0.5, 1.0, 7", "           0           0\r\n", nullptr},
+        {&MorvoWyn::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 7", "           1           9\r\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        utility.result = c.result;
+        inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);  // the header anew
+        if (c.message) messages.expect(c.message);
+        w.menuClick(w.*(c.menu));
+        EXPECT_TRUE(messages.allShown());
+        EXPECT_EQ(utility.jobs.back(), c.job);
+        EXPECT_TRUE(utility.jobWrittenFirst.back());
+        EXPECT_EQ(w.report.Ozn_stopy, "S-1");  // a cancelled box keeps the label
+    }
+    EXPECT_EQ(k.Strona, 7);  // a print job does not change the page number
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+}
+
+TEST_F(ResultsWindow, AUtilityThatCannotRunOrGivesNoPictureIsTold)
+{
+    utility.outcome = ProgramRunner::Outcome::NotStarted;
+    messages.expect("Nie można uruchomić programu drukującego Q17_drk.");
+    MorvoWyn& w = open();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(w.mnuDalsze_obl.Enabled);  // the window stays usable
+
+    utility.outcome = ProgramRunner::Outcome::Ended;
+    utility.picture = false;
+    messages.expect("Program drukujący nie dostarczył obrazu podglądu.");
+    w.panelClick(w.StatusBar1, 2);  // a click on the check panel renders again
+    EXPECT_TRUE(messages.allShown());
+}
+
+TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    inputs.expect("Podaj nazwe projektu", "Magazyn B");
+    w.panelClick(w.StatusBar1, 3);
+    EXPECT_EQ(w.StatusBar1.Panels[3].Text, "Magazyn B");
+    EXPECT_EQ(utility.headers.back().at(16), "Magazyn B");
+
+    inputs.expect("Podaj nr strony", "12");
+    w.panelClick(w.StatusBar1, 1);
+    EXPECT_EQ(k.Strona, 12);
+    EXPECT_EQ(utility.headers.back().at(22), "Strona 12");
+
+    for (const char* answer : {"0", "3.5", "dwa", "10000"}) {
+        inputs.expect("Podaj nr strony", answer);
+        messages.expect(kNotANumber);
+        w.panelClick(w.StatusBar1, 1);
+    }
+    inputs.expect("Podaj nr strony", std::nullopt);
+    w.panelClick(w.StatusBar1, 1);
+    EXPECT_EQ(k.Strona, 12);
+
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa fundamentowa pod słupem skrajnym S-1");
+    w.panelClick(w.StatusBar1, 4);
+    EXPECT_EQ(w.StatusBar1.Panels[4].Text, "Stopa fundamentowa pod słupem sk");
+    EXPECT_EQ(utility.headers.back().at(20), "Stopa fundamentowa pod słupem sk");
+}
+
+TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_TRUE(w.mnuGrub_blachy.Enabled);
+    EXPECT_TRUE(w.mnuDobor_kotwy.Enabled);
+    k.Sruby_ok = false;
+    k.Ile_blachy = 5;
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_FALSE(w.mnuGrub_blachy.Enabled);
+    EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
+}
+
+TEST_F(ResultsWindow, ReturnTakesTheNextPageOfASuccessfulPrint)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    w.menuClick(w.mnuPomoc);
+    EXPECT_EQ(help.shown(), (std::vector<ScriptedHelpViewer::Request>{{dir / "Morvo.html", 100}}));
+    writeBytes(dir / "W_X.txt", "           1          11\r\n");
+    w.menuClick(w.mnuPowrot);
+    EXPECT_EQ(k.Strona, 11);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_TRUE(input.visible());
+}
+
+TEST_F(ResultsWindow, EndSavesTheSettings)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    w.menuClick(w.mnuKoniec);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
+    EXPECT_TRUE(display.ended());
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,125 @@
+// The main road with the real print utility and no display: a design is computed through the
+// form models, the results window shows its preview, prints it and saves it as metafiles.
+#include "device/qt/qt_metafile_pictures.h"
+#include "dialogs/scripted_dialogs.h"
+#include "dialogs/scripted_help_viewer.h"
+#include "forms/form_instance.h"
+#include "input/bolt_layout.h"
+#include "input/morvo3.h"
+#include "qt/qt_program_runner.h"
+#include "qt/qt_renderer.h"
+#include "report/morvowyn.h"
+#include "support/format_locale_guard.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <QImage>
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace morvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShipped = MORVO_PROGRAM_DIR;
+
+// The utility and this test share the clipboard store of a private runtime folder.
+struct PrivateRuntimeFolder {
+    PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
+    test::TempDir folder;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    EndToEnd()
+    {
+        for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp",
+                                 "Morvopl.txt", "Morvo.html"})
+            fs::create_symlink(kShipped / file, dir / file);
+    }
+
+    // Two load cases on a 1200 x 1000 mm plate with eight M24 bolts, through the input form.
+    void compute()
+    {
+        input = std::make_unique<Morvo3>(k, forms, dir.path(), [this] { display.show(window.get()); });
+        display.show(*input);
+        input->Text3.Text = "1200";
+        input->Text4.Text = "1000";
+        addBolts(k, BoltPattern::Four, 500, 400, 24);
+        addBolts(k, BoltPattern::Four, 500, 150, 24);
+        input->Text9.Text = Lista_srub(k);
+        const std::array<std::array<const char*, 5>, 2> loads = {{{"200", "150", "30", "10", "5"},
+                                                                  {"1500", "20", "10", "0", "0"}}};
+        for (int row = 0; row < 2; ++row) {
+            input->Text6[row].Text = loads[row][0];
+            input->Text7[row].Text = loads[row][1];
+            input->Text8[row].Text = loads[row][2];
+            input->Text5[row].Text = loads[row][3];
+            input->Text10[row].Text = loads[row][4];
+        }
+        input->Text1.Text = "2";
+        inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-1");
+        input->click(input->cmdOblicz);
+    }
+
+    PrivateRuntimeFolder runtime;
+    test::TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    ScriptedMessageBox messages;
+    ScriptedInputBox inputs;
+    ScriptedFormDisplay display;
+    FixedScreen screen{{19200, 10800}};
+    QtRenderer renderer;
+    FormServices forms{messages, inputs, display, screen, renderer};
+    QtProgramRunner programs{std::chrono::minutes(2)};
+    device::QtMetafilePictures metafiles;
+    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
+    ScriptedHelpViewer help;
+    SystemVersion system;
+    ResultsServices results{forms, programs, metafiles, clipboard, help, system};
+    MorvoK k;
+    std::unique_ptr<Morvo3> input;
+    FormInstance<MorvoWyn> window{
+        [this] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, dir.path()); }};
+};
+
+int inkedRows(const QImage& image)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    ASSERT_FALSE(w.Picture2.Picture.empty());
+    const QImage preview(QString::fromStdString(w.Picture2.Picture.string()));
+    constexpr int kPageHeight = 1123;  // A4 at the reference screen's 96 pixels per inch
+    EXPECT_GT(preview.height(), kPageHeight);
+    EXPECT_GT(inkedRows(preview), 300);
+    EXPECT_EQ(w.Picture2.Height, preview.height() * 15);
+    EXPECT_TRUE(fs::exists(dir / "morvosz1.bmp"));
+
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
+    messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_TRUE(messages.allShown());
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,100 @@
+// The pictures and the help page shipped beside the programs.
+#include "canvas/picture_renderer.h"
+#include "platform/device/run_tool.h"
+#include "qt/qt_help_viewer.h"
+#include "qt/qt_renderer.h"
+#include "report/artwork.h"
+#include "support/temp_dir.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+namespace morvo {
+namespace {
+
+const std::filesystem::path kProgramDir = MORVO_PROGRAM_DIR;
+
+std::uint32_t little(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+struct ShippedPicture {
+    std::string name;
+    double widthMm, heightMm;
+};
+
+void drawShipped(Canvas& canvas, const std::string& name)
+{
+    if (name == kGeneralDrawingFile) return drawGeneralDrawing(canvas);
+    for (const AnchorKind kind : kAnchorKinds)
+        if (anchorDrawingFile(kind) == name) return drawAnchor(canvas, kind);
+}
+
+TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
+{
+    const ShippedPicture shipped[] = {{"Morvoogo2.BMP", 52.9, 34.7},
+                                      {"Kotwa1.bmp", 91.5, 29.0},
+                                      {"Kotwa2.bmp", 91.5, 29.0},
+                                      {"Kotwa3.bmp", 91.5, 29.0}};
+    test::TempDir dir;
+    for (const ShippedPicture& picture : shipped) {
+        SCOPED_TRACE(picture.name);
+        const std::filesystem::path file = kProgramDir / picture.name;
+        const std::string bytes = test::readBytes(file);
+        ASSERT_GE(bytes.size(), 54u);
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_EQ(little(bytes, 14, 4), 40u);  // information header
+        EXPECT_EQ(little(bytes, 28, 2), 24u);  // bits per pixel
+        EXPECT_EQ(little(bytes, 30, 4), 0u);   // not compressed
+        const auto width = little(bytes, 18, 4), height = little(bytes, 22, 4);
+        EXPECT_NEAR(static_cast<double>(width) / height, picture.widthMm / picture.heightMm,
+                    0.005 * picture.widthMm / picture.heightMm);
+        const auto file_ = test::runTool("file", {QString::fromStdString(file.string())});
+        EXPECT_NE(file_.output.find("PC bitmap, Windows 3.x format"), std::string::npos)
+            << file_.output;
+
+        // Not blank: a fair share of the pixels is drawn.
+        const std::size_t offset = little(bytes, 10, 4), row = (width * 3 + 3) / 4 * 4;
+        ASSERT_EQ(bytes.size(), offset + row * height);
+        std::size_t drawn = 0;
+        for (std::size_t y = 0; y < height; ++y)
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::size_t at = offset + y * row + x * 3;
+                drawn += bytes.compare(at, 3, "\xff\xff\xff") != 0;
+            }
+        EXPECT_GT(drawn, width * height / 50);
+
+        // The window draws the same picture at run time.
+        Canvas canvas;
+        drawShipped(canvas, picture.name);
+        SavePicture(canvas, dir / picture.name, QtRenderer());
+        EXPECT_EQ(test::readBytes(dir / picture.name), bytes);
+    }
+}
+
+TEST(ShippedHelpPage, OpensAtTheResultsWindowSectionForContext100)
+{
+    QtHelpViewer viewer;
+    viewer.show(kProgramDir / "Morvo.html", 100);
+    QTextBrowser* browser = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!browser) browser = window->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    QApplication::processEvents();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    const QTextCursor top = browser->cursorForPosition(QPoint(10, 10));
+    EXPECT_EQ(top.block().text().toStdString(), "Okno wyników");
+}
+
+}  // namespace
+}  // namespace morvo
