@@ -3,7 +3,7 @@
 #include "dialogs/qt_output_dialogs.h"
 #include "notice_box.h"
 #include "print/print_job.h"
-#include "system_outputs.h"
+#include "print/system_outputs.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // LibreOffice opens a page of a report the print utility wrote, its header included. One
 // conversion only: soffice is slow to start.
 #include "bitmap_files.h"
-#include "platform/device/run_tool.h"
+#include "support/tools/run_tool.h"
 #include "q17_drk_run.h"
 #include "report_like_document.h"
 #include "support/temp_dir.h"

@@ -2,16 +2,20 @@
 // form models, the results window shows its preview, prints it and saves it as metafiles.
 #include "device/qt/qt_metafile_pictures.h"
 #include "dialogs/scripted_dialogs.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
 #include "forms/form_instance.h"
 #include "input/bolt_layout.h"
 #include "input/morvo3.h"
 #include "qt/qt_program_runner.h"
 #include "qt/qt_renderer.h"
+#include "print/print_job.h"
+#include "print/system_outputs.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "support/tools/run_tool.h"
 
 #include <QImage>
 #include <QPrinterInfo>
@@ -87,6 +91,26 @@ protected:
         [this] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, dir.path()); }};
 };
 
+// The print utility's own job run in this process, so that its save dialog can be scripted.
+class UtilityWithScriptedDialogs : public ProgramRunner {
+public:
+    explicit UtilityWithScriptedDialogs(std::string saveAs) : save_(std::move(saveAs)) {}
+
+    Outcome run(const fs::path&, const std::vector<std::string>& arguments) override
+    {
+        print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
+            return print::DrawCommandFile(outputs_, printDialog_, notices_, log)(request);
+        });
+        return Outcome::Ended;
+    }
+
+private:
+    ScriptedSaveFileDialog save_;
+    ScriptedPrintDialog printDialog_{{PrintDialogAnswer::Outcome::Cancelled, {}}};
+    ScriptedMessageBox notices_;
+    print::SystemOutputs outputs_;
+};
+
 int inkedRows(const QImage& image)
 {
     int rows = 0;
@@ -119,6 +143,31 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
+}
+
+TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
+    saver.report = w.report;
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
+    saver.menuClick(saver.mnuZapiszEMF);
+    ASSERT_TRUE(messages.allShown());
+    ASSERT_TRUE(fs::exists(dir / "raport.emf"));
+
+    const QString profile = "-env:UserInstallation=file://" + QString::fromStdString((dir / "profile").string());
+    const auto converted = test::runTool("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir",
+                                                     QString::fromStdString(dir.path().string()),
+                                                     QString::fromStdString((dir / "raport.emf").string())},
+                                         240000);
+    ASSERT_EQ(converted.exitCode, 0);
+    const auto text = test::runTool("pdftotext", {QString::fromStdString((dir / "raport.pdf").string()), "-"});
+    for (const char* header : {"Zakotwienie słupów stalowych", "Stopa S-2", "Strona 1", "Schemat obciążenia nr 2"})
+        EXPECT_NE(text.output.find(header), std::string::npos) << header << "\n" << text.output;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The pictures and the help page shipped beside the programs.
 #include "canvas/picture_renderer.h"
-#include "platform/device/run_tool.h"
+#include "support/tools/run_tool.h"
 #include "qt/qt_help_viewer.h"
 #include "qt/qt_renderer.h"
 #include "report/artwork.h"

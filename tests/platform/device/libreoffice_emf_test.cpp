@@ -1,7 +1,7 @@
 // LibreOffice opens the metafiles we write. One conversion only: soffice is slow to start.
 #include "device/emf/emf_writer.h"
 #include "device/qt/qt_fonts.h"
-#include "run_tool.h"
+#include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

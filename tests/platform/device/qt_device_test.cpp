@@ -3,7 +3,7 @@
 #include "device/printer/printer_output.h"
 #include "device/qt/painter_device.h"
 #include "device/qt/qt_fonts.h"
-#include "run_tool.h"
+#include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "system_outputs.h"
+#include "print/system_outputs.h"
 
 #include "device/emf/emf_outputs.h"
 #include "device/printer/printer_output.h"
