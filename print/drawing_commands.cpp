@@ -150,22 +150,22 @@ void Interpreter::makeFont(const TextFont& font)
         s_.WFont = font.face.name;
     }
 
-    device::FontSpec spec;
+    device::FontSpec made;
     if (j_c_ > 80) {
-        spec.height = s_.initialFont.height;
-        spec.width = s_.initialFont.width;
+        made.height = s_.initialFont.height;
+        made.width = s_.initialFont.width;
     } else {
-        spec.height = -pixelsY(Hy);
-        spec.width = pixelsX(Hx);
+        made.height = -pixelsY(Hy);
+        made.width = pixelsX(Hx);
     }
-    spec.escapement = spec.orientation = escapementOf(Cosa, Sina);
-    spec.weight = static_cast<int>(t_bo);
-    spec.italic = font.italic;
-    spec.underline = font.underline;
-    spec.strikeOut = font.strikeOut;
-    spec.charset = cyrillic_ ? device::kCharsetCyrillic : device::kCharsetCentralEuropean;
-    spec.face = device::toUtf8(device::toUtf16(s_.WFont).substr(0, 32));
-    font_ = spec;
+    made.escapement = made.orientation = escapementOf(Cosa, Sina);
+    made.weight = static_cast<int>(t_bo);
+    made.italic = font.italic;
+    made.underline = font.underline;
+    made.strikeOut = font.strikeOut;
+    made.charset = cyrillic_ ? device::kCharsetCyrillic : device::kCharsetCentralEuropean;
+    made.face = toUtf8(toUtf16(s_.WFont).substr(0, 32));
+    font_ = made;
     dc().selectFont(font_);
     PCARA = font.columns23to50;
     s_.line_height = dc().textExtent("Ay").cy;
@@ -175,14 +175,14 @@ void Interpreter::makeFont(const TextFont& font)
 // usable width ends, inside words too.
 void Interpreter::drawWrapped(const std::string& text, int startX)
 {
-    std::u16string rest = device::toUtf16(text);
+    std::u16string rest = toUtf16(text);
     int space = s_.initial_x + s_.line_width - startX;
     bool fullWidth = false;
     while (true) {
-        const std::string remaining = device::toUtf8(rest);
+        const std::string remaining = toUtf8(rest);
         const std::size_t n = std::min(segmentLength(dc().fitCount(remaining, space), fullWidth), rest.size());
         dc().setTransparentBackground();
-        if (n > 0) dc().textOut(n == rest.size() ? remaining : device::toUtf8(rest.substr(0, n)));
+        if (n > 0) dc().textOut(n == rest.size() ? remaining : toUtf8(rest.substr(0, n)));
         recordPosition();
         rest.erase(0, n);
         if (rest.empty()) return;

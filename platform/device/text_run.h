@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device_context.h"
+#include "text/utf8.h"
 
 #include <string>
 #include <string_view>
@@ -30,9 +31,6 @@ struct TextRun {
     int width = 0;
     FontMetrics metrics;
 };
-
-std::u16string toUtf16(std::string_view utf8);
-std::string toUtf8(std::u16string_view utf16);
 
 TextRun measureText(const TextMeasurer& measurer, const FontSpec& font, std::string_view utf8);
 

@@ -1,5 +1,7 @@
 #include "text/cp1250.h"
 
+#include "text/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,48 +29,6 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 character at pos and advances pos; kInvalid for a malformed sequence.
-char32_t nextCodePoint(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<std::uint8_t>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-    else return kInvalid;
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size()) return kInvalid;
-        const auto next = static_cast<std::uint8_t>(text[pos]);
-        if ((next & 0xC0) != 0x80) return kInvalid;
-        cp = (cp << 6) | (next & 0x3F);
-        ++pos;
-    }
-    return cp;
-}
 
 char encodeCodePoint(char32_t cp)
 {

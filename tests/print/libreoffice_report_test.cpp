@@ -25,20 +25,10 @@ TEST(LibreOffice, ConvertsTheSecondPageOfAReportWithItsHeader)
     test::runQ17drk(dir.path(), {QString::fromStdString((dir / "W_KK.txt").string())}, runtime.path());
     ASSERT_TRUE(std::filesystem::exists(dir / "$a1_1.emf"));
 
-    const QString profile = "-env:UserInstallation=file://" + QString::fromStdString((dir / "profile").string());
-    const auto converted = morvo::test::runTool(
-        "soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", QString::fromStdString(dir.path().string()),
-                    QString::fromStdString((dir / "$a1_1.emf").string())},
-        240000);
-    ASSERT_EQ(converted.exitCode, 0);
-    const std::string pdf = (dir / "$a1_1.pdf").string();
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << converted.output;
-
-    const auto text = morvo::test::runTool("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_EQ(text.exitCode, 0);
-    EXPECT_NE(text.output.find(test::kReportTitle), std::string::npos) << text.output;
-    EXPECT_NE(text.output.find("Hala stalowa"), std::string::npos) << text.output;
-    EXPECT_TRUE(std::regex_search(text.output, std::regex("Strona\\s+8"))) << text.output;
+    const std::string text = morvo::test::libreOfficeText(dir / "$a1_1.emf");
+    EXPECT_NE(text.find(test::kReportTitle), std::string::npos) << text;
+    EXPECT_NE(text.find("Hala stalowa"), std::string::npos) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Strona\\s+8"))) << text;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ std::vector<std::string> metafileTexts(const fs::path& file)
     std::vector<std::string> texts;
     if (!document) return texts;
     for (const auto& record : document->records)
-        if (const auto* text = std::get_if<device::emf::TextOut>(&record)) texts.push_back(device::toUtf8(text->text));
+        if (const auto* text = std::get_if<device::emf::TextOut>(&record)) texts.push_back(toUtf8(text->text));
     return texts;
 }
 

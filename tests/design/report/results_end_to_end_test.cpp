@@ -159,15 +159,9 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     ASSERT_TRUE(messages.allShown());
     ASSERT_TRUE(fs::exists(dir / "raport.emf"));
 
-    const QString profile = "-env:UserInstallation=file://" + QString::fromStdString((dir / "profile").string());
-    const auto converted = test::runTool("soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir",
-                                                     QString::fromStdString(dir.path().string()),
-                                                     QString::fromStdString((dir / "raport.emf").string())},
-                                         240000);
-    ASSERT_EQ(converted.exitCode, 0);
-    const auto text = test::runTool("pdftotext", {QString::fromStdString((dir / "raport.pdf").string()), "-"});
+    const std::string text = test::libreOfficeText(dir / "raport.emf");
     for (const char* header : {"Zakotwienie słupów stalowych", "Stopa S-2", "Strona 1", "Schemat obciążenia nr 2"})
-        EXPECT_NE(text.output.find(header), std::string::npos) << header << "\n" << text.output;
+        EXPECT_NE(text.find(header), std::string::npos) << header << "\n" << text;
 }
 
 }  // namespace

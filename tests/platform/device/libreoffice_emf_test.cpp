@@ -34,19 +34,9 @@ TEST(LibreOffice, ConvertsOurMetafileAndShowsItsTexts)
     emf.ellipse({500, 100, 650, 200});
     test::writeBytes(dir / "page.emf", emf.bytes());
 
-    const QString profile = "-env:UserInstallation=file://" + QString::fromStdString((dir / "profile").string());
-    const auto converted = test::runTool(
-        "soffice", {profile, "--headless", "--convert-to", "pdf", "--outdir", QString::fromStdString(dir.path().string()),
-                    QString::fromStdString((dir / "page.emf").string())},
-        240000);
-    ASSERT_EQ(converted.exitCode, 0);
-    const std::string pdf = (dir / "page.pdf").string();
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << converted.output;
-
-    const auto text = test::runTool("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_EQ(text.exitCode, 0);
+    const std::string text = test::libreOfficeText(dir / "page.emf");
     for (const char* expected : {"Zażółć gęślą jaźń", "Nośność kotwy: 125.4 kN", "Strona 7"})
-        EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 }  // namespace

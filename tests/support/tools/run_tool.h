@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,27 @@ inline ToolRun runTool(const QString& program, const QStringList& arguments, int
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString()};
+}
+
+}  // namespace morvo::test
+
+namespace morvo::test {
+
+// The text of a metafile as LibreOffice draws it: converted to PDF beside the metafile, with a
+// profile of its own, then read by pdftotext. Empty when a tool fails.
+inline std::string libreOfficeText(const std::filesystem::path& metafile)
+{
+    const std::filesystem::path folder = metafile.parent_path();
+    const QString profile = "-env:UserInstallation=file://" + QString::fromStdString((folder / "profile").string());
+    const auto converted = runTool("soffice",
+                                   {profile, "--headless", "--convert-to", "pdf", "--outdir",
+                                    QString::fromStdString(folder.string()), QString::fromStdString(metafile.string())},
+                                   240000);
+    std::filesystem::path pdf = metafile;
+    pdf.replace_extension(".pdf");
+    if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) return {};
+    const auto text = runTool("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    return text.exitCode == 0 ? text.output : std::string();
 }
 
 }  // namespace morvo::test
