@@ -1,6 +1,6 @@
 #include "common/morvopon.h"
 #include "dialogs/scripted_dialogs.h"
-#include "support/blank_renderer.h"
+#include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace morvo {
 namespace {
 
-class MorvoPonTest : public ::testing::Test {
+class MorvoPonTest : public ::testing::Test, protected test::ScriptedServices<> {
 protected:
     // Shows the dialog modally; the user presses the button.
     void press(int button)
@@ -20,16 +20,10 @@ protected:
     }
 
     test::FormatLocaleGuard locale{test::commaLocale()};
-    ScriptedMessageBox messages;
-    ScriptedInputBox inputs;
-    ScriptedFormDisplay display;
-    FixedScreen screen{{19200, 10800}};
-    test::BlankRenderer renderer;
-    FormServices services{messages, inputs, display, screen, renderer};
     Single n_Eb = 8.5f;
     Single Eb = 27500;
     TextBox Text2;
-    MorvoPon dialog{services, n_Eb, Eb, Text2};
+    MorvoPon dialog{forms, n_Eb, Eb, Text2};
 };
 
 TEST_F(MorvoPonTest, OffersTheRecommendedAndTheComputedRatio)
@@ -41,7 +35,7 @@ TEST_F(MorvoPonTest, OffersTheRecommendedAndTheComputedRatio)
     EXPECT_EQ(dialog.cmdn[1].Caption, "7,45");
     EXPECT_EQ(dialog.cmdn[0].Caption, "n=6");
     EXPECT_EQ(dialog.cmdn[2].Caption, "Inna wartość");
-    EXPECT_FLOAT_EQ(dialog.Geometry.Left, (19200 - dialog.Geometry.Width) / 2);
+    EXPECT_FLOAT_EQ(dialog.Geometry.Left, (screen.size().width - dialog.Geometry.Width) / 2);
     dialog.activate();
     EXPECT_EQ(dialog.ActiveControl(), &dialog.cmdn[0]);
 }

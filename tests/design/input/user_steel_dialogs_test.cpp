@@ -1,7 +1,7 @@
 #include "common/messages.h"
 #include "dialogs/scripted_dialogs.h"
 #include "input/user_steel_dialogs.h"
-#include "support/blank_renderer.h"
+#include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace morvo {
 namespace {
 
-class UserSteel : public ::testing::Test {
+class UserSteel : public ::testing::Test, protected test::ScriptedServices<> {
 protected:
     // A grade confirmed earlier, as the settings file brings it.
     void SetUp() override
@@ -35,12 +35,6 @@ protected:
     }
 
     test::FormatLocaleGuard locale{test::pointLocale()};
-    ScriptedMessageBox messages;
-    ScriptedInputBox inputs;
-    ScriptedFormDisplay display;
-    FixedScreen screen{{19200, 10800}};
-    test::BlankRenderer renderer;
-    FormServices services{messages, inputs, display, screen, renderer};
     MorvoK k;
 };
 
@@ -63,7 +57,7 @@ TEST_F(UserSteel, AnchorSteelRefusalsKeepTheEarlierGrade)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        KGM8 dialog(k, services);
+        KGM8 dialog(k, forms);
         messages.expect(c.message);
         confirm(dialog, c.fields);
         EXPECT_TRUE(messages.allShown());
@@ -82,7 +76,7 @@ TEST_F(UserSteel, AnchorSteelRefusalsKeepTheEarlierGrade)
 
 TEST_F(UserSteel, AnchorSteelConfirmed)
 {
-    KGM8 dialog(k, services);
+    KGM8 dialog(k, forms);
     dialog.Load();
     EXPECT_EQ(dialog.Text1.Text, "S235");
     EXPECT_EQ(dialog.Text2[2].Text, "360");  // Rm
@@ -99,7 +93,7 @@ TEST_F(UserSteel, AnchorSteelConfirmed)
 
 TEST_F(UserSteel, CancelKeepsTheGradeButIsNotAConfirmation)
 {
-    KGM8 dialog(k, services);
+    KGM8 dialog(k, forms);
     dialog.Load();
     dialog.Show();
     dialog.edit(dialog.Text1, "inna");
@@ -111,7 +105,7 @@ TEST_F(UserSteel, CancelKeepsTheGradeButIsNotAConfirmation)
 
 TEST_F(UserSteel, ValueFieldsTakeDigitsSignsAndSeparatorsOnly)
 {
-    KGM8b dialog(k, services);
+    KGM8b dialog(k, forms);
     dialog.Load();
     for (char32_t key : {U'7', U'-', U'+', U'.', U','}) EXPECT_EQ(dialog.keyPress(dialog.Text2[1], key), key);
     for (char32_t key : {U'a', U' ', U'e', U'ł'}) EXPECT_EQ(dialog.keyPress(dialog.Text2[0], key), 0u);
@@ -132,7 +126,7 @@ TEST_F(UserSteel, PlateSteel)
         {{"S235", "0", "40"}, "Musisz określić fd", "Text2(0)"},
     };
     for (const auto& c : cases) {
-        KGM8b dialog(k, services);
+        KGM8b dialog(k, forms);
         if (c.message) messages.expect(c.message);
         confirm(dialog, c.fields);
         EXPECT_TRUE(messages.allShown());

@@ -2,7 +2,7 @@
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
 #include "report/morvowyn.h"
-#include "support/blank_renderer.h"
+#include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -82,7 +82,7 @@ public:
 };
 
 // One computed load case, partly compressed, every bolt within its strength.
-class ResultsWindow : public ::testing::Test {
+class ResultsWindow : public ::testing::Test, protected test::ScriptedServices<> {
 protected:
     ResultsWindow()
     {
@@ -117,12 +117,6 @@ protected:
 
     TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    ScriptedMessageBox messages;
-    ScriptedInputBox inputs;
-    ScriptedFormDisplay display;
-    FixedScreen screen{{19200, 10800}};
-    test::BlankRenderer renderer;
-    FormServices forms{messages, inputs, display, screen, renderer};
     device::ClipboardStore clipboard{dir / "clipboard"};
     FakeUtility utility{dir.path(), clipboard};
     FakeMetafiles metafiles;

@@ -13,6 +13,7 @@
 #include "print/system_outputs.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
+#include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 #include "support/tools/run_tool.h"
@@ -37,7 +38,7 @@ struct PrivateRuntimeFolder {
     test::TempDir folder;
 };
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public ::testing::Test, protected test::ScriptedServices<QtRenderer> {
 protected:
     EndToEnd()
     {
@@ -73,12 +74,6 @@ protected:
     PrivateRuntimeFolder runtime;
     test::TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    ScriptedMessageBox messages;
-    ScriptedInputBox inputs;
-    ScriptedFormDisplay display;
-    FixedScreen screen{{19200, 10800}};
-    QtRenderer renderer;
-    FormServices forms{messages, inputs, display, screen, renderer};
     QtProgramRunner programs{std::chrono::minutes(2)};
     device::QtMetafilePictures metafiles;
     device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
