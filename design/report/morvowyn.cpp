@@ -348,11 +348,18 @@ void MorvoWyn::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kRes
 
 void MorvoWyn::mnuPowrot_Click()
 {
+    Hide();
+    Unload();
+}
+
+// Leaving the window by its menu or its close box goes back to the input form, unless the
+// program ends.
+void MorvoWyn::Form_Unload()
+{
+    if (ending_) return;
     report.Ozn_stopy.clear();
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = false;
     if (const auto page = nextPageAfterPrint(programDir_)) k.Strona = *page;
-    Hide();
-    Unload();
     s_.forms.display.show(inputForm_);
 }
 
@@ -368,6 +375,7 @@ void MorvoWyn::mnuKoniec_Click()
                                          MsgIcon::Critical, kTitle + std::string(" - Błąd")));
         return;
     }
+    ending_ = true;
     Hide();
     Unload();
     s_.forms.display.endProgram();

@@ -68,6 +68,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     void connectHandlers();
@@ -89,6 +90,7 @@ private:
     Form& inputForm_;
     const ListControl& steelList_;
     std::filesystem::path programDir_;
+    bool ending_ = false;
 };
 
 }  // namespace morvo

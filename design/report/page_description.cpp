@@ -29,7 +29,7 @@ constexpr std::array<PlateSlot, 9> kPlateSlots = {{
     {"Szkic32.bmp", 5, 23.0f},
     {"Szkic33.bmp", 5, 23.0f},
     {"Szkic51.bmp", 5, 23.0f},
-    {"Szkic52.bmp", 6, 0.0f},
+    {"Szkic52.bmp", 6, 0.0f},  // the last: the block ends with its lines
 }};
 
 std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
@@ -128,6 +128,8 @@ private:
             else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);
             for (int i = 1; i <= plate.lines; ++i) text(k_.Linie_blachy[line + i]);
             line += plate.lines;
+            // The last slot ends the block where its lines end, so what follows stands below.
+            if (slot == 8) break;
             blockTop += plate.blockHeight;
             poz_Y_ = blockTop;
         }

@@ -264,6 +264,16 @@ TEST_F(ResultsWindow, ReturnTakesTheNextPageOfASuccessfulPrint)
     EXPECT_TRUE(input.visible());
 }
 
+TEST_F(ResultsWindow, TheCloseBoxReturnsToTheInputForm)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    w.closeBox();
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_TRUE(input.visible());
+    EXPECT_FALSE(display.ended());
+}
+
 TEST_F(ResultsWindow, EndSavesTheSettings)
 {
     std::filesystem::create_directory(dir / "clipboard");
@@ -271,6 +281,7 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
     w.menuClick(w.mnuKoniec);
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
     EXPECT_TRUE(display.ended());
+    EXPECT_FALSE(input.visible());
 }
 
 }  // namespace

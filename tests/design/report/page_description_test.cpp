@@ -106,6 +106,25 @@ TEST(PageDescription, PlateBlockWithOnlyTheElasticCase)
     EXPECT_EQ(std::count_if(block.begin(), block.end(), [](const std::string& l) { return l.starts_with("5,"); }), 0);
 }
 
+TEST(PageDescription, AnAnchorBlockAfterTheLastPlateSlotStandsBelowItsLines)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    fixture.k.Ile_blachy = 8;
+    fixture.k.Blacha_t[8] = 25;
+    for (int i = 0; i <= 8; ++i) fixture.k.Linie_blachy[i] = "Blacha " + std::to_string(i);
+    fixture.k.Ile_dobor = 6;
+    for (int i = 1; i <= 6; ++i) fixture.k.Linie_dobor[i] = "Kotwa " + std::to_string(i);
+    const auto lines = document(fixture);
+    const auto lastPlateLine = std::find(lines.begin(), lines.end(), "Blacha 8");
+    const auto firstAnchorLine = std::find(lines.begin(), lines.end(), "Kotwa 1");
+    ASSERT_NE(lastPlateLine, lines.end());
+    ASSERT_NE(firstAnchorLine, lines.end());
+    const auto yOf = [](const std::string& command) { return std::stod(command.substr(6)); };
+    EXPECT_EQ(yOf(*(lastPlateLine - 1)), 197.5);
+    EXPECT_EQ(yOf(*(firstAnchorLine - 1)), 204.0);  // a line pitch below, and 2 mm more
+}
+
 TEST(PageDescription, AnchorBlockPlacesItsSketchBesideItsLines)
 {
     Fixture fixture(1);
