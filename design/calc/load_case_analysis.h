@@ -20,8 +20,6 @@ public:
 
     // A case ended without a solution; no results window may open.
     bool Brak_rozwiazania() const { return noSolution_; }
-    // The last bolt has been moved for this computation.
-    bool Sruba_przesunieta() const { return boltMoved_; }
     // Largest concrete stress of each case [MPa].
     Single Sig_b(int loadCase) const { return sigB_[loadCase]; }
 
@@ -43,7 +41,7 @@ private:
     MorvoK& k_;
     MessageBox& messages_;
     bool noSolution_ = false;
-    bool boltMoved_ = false;
+    bool boltMoved_ = false;   // the last bolt has been moved for this computation
     MorvoK::Slots<bool, MorvoK::kMaxCases> momentRetry_{};
     MorvoK::Slots<Single, MorvoK::kMaxCases> sigB_{};
     // Bolt positions [cm] of this computation; the failure handling may move the last one.

@@ -7,6 +7,8 @@ namespace morvo {
 
 namespace {
 
+constexpr std::size_t kFootingLabelLength = 32;
+
 constexpr const char* kLoadTableHeader =
     "                    N                      M1                       M2                    "
     "Vx                 Vy";

@@ -17,8 +17,6 @@ struct ReportText {
     std::array<std::string, 6> Opis_AB;   // points A and B of case n at n - 1
 };
 
-inline constexpr std::size_t kFootingLabelLength = 32;
-
 // The footing label as the report keeps it: the first 32 characters of the answer.
 std::string footingLabel(const std::string& answer);
 

@@ -143,14 +143,12 @@ Single toSingle(double value)
     return static_cast<Single>(value);
 }
 
-double textToDouble(std::string_view text)
+Integer textToInteger(std::string_view text)
 {
     const auto value = parseNumber(text);
     if (!value) throw RuntimeError(ErrorCode::TypeMismatch, std::string(text));
-    return *value;
+    return toInteger(*value);
 }
-
-Integer textToInteger(std::string_view text) { return toInteger(textToDouble(text)); }
 
 double Int(double value) { return std::floor(value); }
 

@@ -16,8 +16,7 @@ Integer toInteger(double value);
 Long toLong(double value);
 Single toSingle(double value);
 
-// Text to number; a text that is not a number raises TypeMismatch (13).
-double textToDouble(std::string_view text);
+// Text to a whole number; a text that is not a number raises TypeMismatch (13).
 Integer textToInteger(std::string_view text);
 
 // Int: the largest whole number not above the value. Fix: the whole part, toward zero.

@@ -31,6 +31,16 @@ std::vector<std::string> splitLines(const std::string& bytes)
     return lines;
 }
 
+std::string encodeTextLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += utf8ToCp1250(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 std::string failure(const std::filesystem::path& file, const char* what)
 {
     return std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno);
@@ -45,16 +55,6 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return splitLines(bytes);
-}
-
-std::string encodeTextLines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += utf8ToCp1250(line);
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes)

@@ -14,9 +14,6 @@ namespace morvo {
 // nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
 
-// The bytes of the lines as they are written: code page 1250, each line ended by CR LF.
-std::string encodeTextLines(const std::vector<std::string>& lines);
-
 class FileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,7 +23,7 @@ public:
 // failed write leaves the previous file whole. Throws FileWriteError.
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
 
-// writeFileReplacing of encodeTextLines.
+// Writes the lines in code page 1250, each ended by CR LF, as writeFileReplacing does.
 void writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 }  // namespace morvo
