@@ -18,19 +18,12 @@ TEST(ParseNumber, ReadsWhatAPersonTypesAndNothingElse)
 {
     const ParseCase cases[] = {
         {"12", 12.0},        {"  -7.5 ", -7.5},   {"7,5", 7.5},       {"+0.25", 0.25},
-        {".5", 0.5},         {"5.", 5.0},         {"1e3", 1000.0},    {"2.5E-1", 0.25},
+        {".5", 0.5},         {"5.", 5.0},         {"1234.5678", 1234.5678}, {"0.1", 0.1},         {"1e3", 1000.0},    {"2.5E-1", 0.25},
         {"", std::nullopt},  {"  ", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt},
         {"1,2,3", std::nullopt}, {"12kN", std::nullopt}, {"-", std::nullopt}, {"1e", std::nullopt},
         {"1 000", std::nullopt}, {".", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << "\"" << c.text << "\"";
-}
-
-TEST(ParseNumber, IgnoresTheCLibraryLocale)
-{
-    // from_chars never looks at LC_NUMERIC; this guards against a switch to strtod.
-    EXPECT_EQ(parseNumber("1234.5678"), 1234.5678);
-    EXPECT_EQ(parseNumber("0.1"), 0.1);
 }
 
 TEST(ToInteger, RoundsHalvesToEven)
