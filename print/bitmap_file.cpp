@@ -1,9 +1,9 @@
 #include "print/bitmap_file.h"
 
+#include "text/text_file.h"
+
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
 namespace morvo::print {
 
@@ -26,20 +26,19 @@ private:
     const std::string& data_;
 };
 
-// The file's bytes; nothing when it cannot be opened or read whole.
-std::optional<std::string> wholeFile(const std::filesystem::path& file)
+// Every index of a palette picture finds its colour: a short table is filled up with black to
+// all 2^bits entries, and the header then counts the full table.
+void completeColourTable(std::string& info, std::uint32_t bits)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    const std::size_t full = kInfoHeaderBytes + (std::size_t{1} << bits) * 4;
+    info.resize(full, '\0');
+    std::fill_n(info.begin() + 32, 4, '\0');  // biClrUsed 0: the whole table
 }
 
 bool knownDepth(std::uint32_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
 
 // The picture of a file whose every part has been checked; the reason when one is wrong.
-std::variant<device::Dib, std::string> picture(const std::string& data)
+std::variant<device::Dib, std::string> picture(std::string data)
 {
     if (data.size() < kFileHeaderBytes + kInfoHeaderBytes) return "file too short";
     if (data[0] != 'B' || data[1] != 'M') return "no bitmap signature";
@@ -77,9 +76,12 @@ std::variant<device::Dib, std::string> picture(const std::string& data)
     dib.info = data.substr(kFileHeaderBytes, kInfoHeaderBytes + masks) + data.substr(tableStart, tableEnd - tableStart);
     dib.info[0] = static_cast<char>(kInfoHeaderBytes);
     dib.info[1] = dib.info[2] = dib.info[3] = '\0';
-    dib.bits = data.substr(pixels, stride * rows);
+    if (bits <= 8) completeColourTable(dib.info, bits);
     dib.width = width;
     dib.height = height;
+    data.erase(0, pixels);
+    data.resize(stride * rows);
+    dib.bits = std::move(data);
     return dib;
 }
 
@@ -87,14 +89,38 @@ std::variant<device::Dib, std::string> picture(const std::string& data)
 
 std::variant<device::Dib, UnusableBitmap> readBitmapFile(const std::filesystem::path& file)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > kMaxBitmapFileBytes) return UnusableBitmap{true, "file too large"};
-    const auto data = wholeFile(file);
-    if (!data) return UnusableBitmap{false, "cannot be read"};
-    auto read = picture(*data);
+    auto data = readFileBytes(file, kMaxBitmapFileBytes);
+    if (const auto* failure = std::get_if<FileReadFailure>(&data)) {
+        if (*failure == FileReadFailure::TooLarge) return UnusableBitmap{true, "file too large"};
+        return UnusableBitmap{false, "cannot be read"};
+    }
+    auto read = picture(std::get<std::string>(std::move(data)));
     if (auto* reason = std::get_if<std::string>(&read)) return UnusableBitmap{true, *reason};
     return std::get<device::Dib>(std::move(read));
+}
+
+BitmapFiles::Read BitmapFiles::read(const std::string& path)
+{
+    const auto known = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    if (known != entries_.end()) {
+        std::rotate(known, known + 1, entries_.end());
+        return entries_.back().read;
+    }
+    Entry entry{path, UnusableBitmap{}, 0};
+    auto read = readBitmapFile(path);
+    if (auto* dib = std::get_if<device::Dib>(&read)) {
+        entry.bytes = dib->info.size() + dib->bits.size();
+        entry.read = std::make_shared<const device::Dib>(std::move(*dib));
+    } else {
+        entry.read = std::get<UnusableBitmap>(read);
+    }
+    bytes_ += entry.bytes;
+    entries_.push_back(std::move(entry));
+    while (bytes_ > kBitmapCacheBytes && entries_.size() > 1) {
+        bytes_ -= entries_.front().bytes;
+        entries_.erase(entries_.begin());
+    }
+    return entries_.back().read;
 }
 
 }  // namespace morvo::print

@@ -248,18 +248,50 @@ private:
 
 }  // namespace
 
+LineSource::LineSource(const std::vector<std::string>& lines)
+{
+    for (const auto& line : lines) {
+        starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+        text_ += line + '\n';
+    }
+}
+
+LineSource LineSource::fromBytes(std::string bytes)
+{
+    LineSource source;
+    std::size_t kept = 0;  // the bytes with each line end made one '\n'
+    bool lineOpen = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (!lineOpen) source.starts_.push_back(static_cast<std::uint32_t>(kept));
+        lineOpen = c != '\r' && c != '\n';
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        bytes[kept++] = lineOpen ? c : '\n';
+    }
+    bytes.resize(kept);
+    if (lineOpen) bytes += '\n';
+    source.text_ = std::move(bytes);
+    return source;
+}
+
 std::optional<LineSource> LineSource::load(const std::filesystem::path& file)
 {
-    auto lines = readTextLines(file);
-    if (!lines) return std::nullopt;
-    for (auto& line : *lines) line = utf8ToCp1250(line);
-    return LineSource(std::move(*lines));
+    static_assert(kMaxCommandFileBytes < UINT32_MAX);
+    auto bytes = readFileBytes(file, kMaxCommandFileBytes);
+    if (auto* read = std::get_if<std::string>(&bytes)) return fromBytes(std::move(*read));
+    return std::nullopt;
+}
+
+std::string LineSource::line(std::size_t index) const
+{
+    const std::size_t start = starts_.at(index);
+    return text_.substr(start, text_.find('\n', start) - start);
 }
 
 std::optional<std::string> LineSource::next()
 {
     if (atEnd()) return std::nullopt;
-    return lines_[position_++];
+    return line(position_++);
 }
 
 void LineSource::stepBack(std::size_t lines) { position_ = lines > position_ ? 0 : position_ - lines; }

@@ -2,6 +2,7 @@
 
 #include "print/commands.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,26 +10,34 @@
 
 namespace morvo::print {
 
+inline constexpr std::uintmax_t kMaxCommandFileBytes = 16u << 20;
+
 // The lines of one command input (code page 1250 bytes, without line ends), read one after the
-// other; the reader can step back over lines read and start again from the first.
+// other; the reader can step back over lines read and start again from the first. The input is
+// held as one text with the start of every line.
 class LineSource {
 public:
     LineSource() = default;
-    explicit LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    explicit LineSource(const std::vector<std::string>& lines);
 
-    // Nothing when the file cannot be read.
+    // Nothing when the file is not a regular file of at most kMaxCommandFileBytes or cannot be read.
     static std::optional<LineSource> load(const std::filesystem::path& file);
 
     std::optional<std::string> next();
     void stepBack(std::size_t lines);
     void rewind() { position_ = 0; }
     // A line read before, counted from the first.
-    const std::string& line(std::size_t index) const { return lines_.at(index); }
-    bool atEnd() const { return position_ >= lines_.size(); }
+    std::string line(std::size_t index) const;
+    bool atEnd() const { return position_ >= lineCount(); }
     std::size_t position() const { return position_; }
 
 private:
-    std::vector<std::string> lines_;
+    // Lines end with CR LF, LF or a lone CR; a last line without its end counts when not empty.
+    static LineSource fromBytes(std::string bytes);
+    std::size_t lineCount() const { return starts_.size(); }
+
+    std::string text_;                  // the lines, each followed by its single end byte
+    std::vector<std::uint32_t> starts_;
     std::size_t position_ = 0;
 };
 

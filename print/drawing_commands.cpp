@@ -250,13 +250,13 @@ void Interpreter::execute(const Bitmap& command)
 void Interpreter::drawBitmap(const device::Rect& box, const std::string& path)
 {
     log_.line(" Bitmapa Name=" + path);
-    auto read = readBitmapFile(path);
+    const auto read = bitmaps_.read(path);
     if (const auto* unusable = std::get_if<UnusableBitmap>(&read)) {
         log_.line("i_ret=       0 " + unusable->reason);
         if (unusable->opened) notices_.show(Message("Cannot read DIB header", MsgIcon::None, "DIB information header"));
         return;
     }
-    dc().stretchDib(box, std::get<device::Dib>(read));
+    dc().stretchDib(box, *std::get<std::shared_ptr<const device::Dib>>(read));
     log_.line("i_ret=       1");
 }
 

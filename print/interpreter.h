@@ -2,6 +2,7 @@
 
 #include "device/page_output.h"
 #include "dialogs/message_box.h"
+#include "print/bitmap_file.h"
 #include "print/command_reader.h"
 #include "print/debug_log.h"
 #include "print/drawing_state.h"
@@ -129,6 +130,7 @@ private:
     double lastX_ = 0, lastY_ = 0;   // the last X and Y read, kept for unreadable shape fields
     device::FontSpec font_;          // the font in use
     std::string PCARA;
+    BitmapFiles bitmaps_;
 
     // Page flow state.
     int j_max_y = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ struct Job {
 inline constexpr long kNoJobFile = -11;
 inline constexpr long kJobUnreadable = -12;
 inline constexpr long kNoMainFile = -13;
+// The job stopped on an unexpected failure while it was read or rendered (memory, a write).
+inline constexpr long kJobFailed = -14;
+
+// A job file holds three lines: the options and two paths.
+inline constexpr std::uintmax_t kMaxJobFileBytes = 64u << 10;
 
 // The job from the lines of a job file: the options, the main command file's path and the
 // page-header file's path, each path whole, without trailing blanks. A blank page-header line

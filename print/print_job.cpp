@@ -23,13 +23,13 @@ struct OpenedJob {
 std::optional<OpenedJob> openJobFile(const std::optional<std::string>& argument, DebugLog& log)
 {
     if (argument) {
-        if (auto lines = readTextLines(*argument)) {
+        if (auto lines = readTextLines(*argument, kMaxJobFileBytes)) {
             const std::size_t slash = argument->rfind('/');
             return OpenedJob{std::move(*lines), slash == std::string::npos ? "" : argument->substr(0, slash + 1)};
         }
     }
     for (const char* name : {kJobFileName, kJobFileNameUpper}) {
-        if (auto lines = readTextLines(name)) {
+        if (auto lines = readTextLines(name, kMaxJobFileBytes)) {
             log.line(" W_KK.TXT otwarto w biezacym katalogu");
             return OpenedJob{std::move(*lines), ""};
         }
@@ -87,6 +87,29 @@ RenderResult render(const Job& job, const OpenedJob& opened, LineSource main,
     return result;
 }
 
+// Reads the job and has it rendered; the result, and in directory the job directory.
+RenderResult runJob(const std::optional<std::string>& argument, SaveFileDialog& saveDialog, const Renderer& renderer,
+                    DebugLog& log, const fs::path& start, std::string& directory)
+{
+    const auto opened = openJobFile(argument, log);
+    if (!opened) return {kNoJobFile, 0};
+    directory = opened->directory;
+    const auto job = readJob(opened->lines);
+    if (!opened->lines.empty()) log.line("Bufd=" + padded(opened->lines[0], 80) + "\"");
+    if (const long* failure = std::get_if<long>(&job)) {
+        if (*failure == kJobUnreadable) log.line(" blad odczytu " + quoted(kJobFileNameUpper));
+        return {*failure, 0};
+    }
+    const Job& ready = std::get<Job>(job);
+    logOptions(log, ready);
+    auto main = LineSource::load(ready.mainFile);
+    if (!main) {
+        log.line(" blad otwarcia pliku danych:" + padded(ready.mainFile, 80) + "\"");
+        return {kNoMainFile, 0};
+    }
+    return render(ready, *opened, std::move(*main), saveDialog, renderer, log, start);
+}
+
 }  // namespace
 
 SaveFileRequest metafileSaveRequest()
@@ -96,35 +119,27 @@ SaveFileRequest metafileSaveRequest()
 
 void runPrintJob(const std::optional<std::string>& argument, SaveFileDialog& saveDialog, const Renderer& renderer)
 {
-    const fs::path start = fs::current_path();
+    std::error_code noDirectory;
+    const fs::path start = fs::current_path(noDirectory);
     DebugLog log(start);
     if (argument) {
         log.line(" Parametr n2=" + rightAligned(static_cast<long>(argument->size()), 8));
         log.line(*argument);
     }
 
-    RenderResult result{kNoJobFile, 0};
+    RenderResult result;
     std::string directory;
-    if (auto opened = openJobFile(argument, log)) {
-        directory = opened->directory;
-        const auto job = readJob(opened->lines);
-        if (!opened->lines.empty()) log.line("Bufd=" + padded(opened->lines[0], 80) + "\"");
-        if (const long* failure = std::get_if<long>(&job)) {
-            if (*failure == kJobUnreadable) log.line(" blad odczytu " + quoted(kJobFileNameUpper));
-            result = {*failure, 0};
-        } else {
-            const Job& ready = std::get<Job>(job);
-            logOptions(log, ready);
-            if (auto main = LineSource::load(ready.mainFile)) {
-                result = render(ready, *opened, std::move(*main), saveDialog, renderer, log, start);
-            } else {
-                log.line(" blad otwarcia pliku danych:" + padded(ready.mainFile, 80) + "\"");
-                result = {kNoMainFile, 0};
-            }
-        }
+    try {
+        result = runJob(argument, saveDialog, renderer, log, start, directory);
+    } catch (const std::exception& failure) {
+        log.line(std::string(" przerwano: ") + failure.what());
+        result = {kJobFailed, 0};
+    } catch (...) {
+        log.line(" przerwano");
+        result = {kJobFailed, 0};
     }
 
-    fs::current_path(start);
+    fs::current_path(start, noDirectory);
     const std::string resultFile = directory + kResultFileName;
     log.line(" ip ik isok" + rightAligned(static_cast<long>(directory.size() + 1), 8) +
              rightAligned(static_cast<long>(directory.size() + 7), 8) + rightAligned(result.result, 8));

@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvo {
@@ -48,13 +49,43 @@ std::string failure(const std::filesystem::path& file, const char* what)
 
 }  // namespace
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file)
+std::variant<std::string, FileReadFailure> readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return splitLines(bytes);
+    // Opened without blocking, so a pipe without a writer does not hold the program.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FileReadFailure::CannotOpen;
+    const auto failed = [fd](FileReadFailure failure) {
+        ::close(fd);
+        return failure;
+    };
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return failed(FileReadFailure::ReadError);
+    if (!S_ISREG(status.st_mode)) return failed(FileReadFailure::NotARegularFile);
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return failed(FileReadFailure::TooLarge);
+
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');  // a spare byte shows growth
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) return failed(FileReadFailure::TooLarge);
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() * 2, maxBytes + 1)));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(FileReadFailure::ReadError);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::uintmax_t maxBytes)
+{
+    const auto bytes = readFileBytes(file, maxBytes);
+    if (const auto* read = std::get_if<std::string>(&bytes)) return splitLines(*read);
+    return std::nullopt;
 }
 
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes)

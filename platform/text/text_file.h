@@ -2,17 +2,30 @@
 
 #include <filesystem>
 #include <optional>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace morvo {
 
 // The programs' text files: code page 1250 on disk, lines ended by CR LF.
 
+// Why a file's bytes could not be had.
+enum class FileReadFailure { CannotOpen, NotARegularFile, TooLarge, ReadError };
+
+inline constexpr std::uintmax_t kDefaultInputFileLimit = 4u << 20;
+
+// The whole of a regular file of at most maxBytes bytes. Directories, devices and pipes are
+// refused without being read or waited for.
+std::variant<std::string, FileReadFailure> readFileBytes(const std::filesystem::path& file,
+                                                         std::uintmax_t maxBytes);
+
 // The lines of a file in UTF-8 without their line ends (CR LF, LF or a lone CR);
-// nothing when the file cannot be opened.
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
+// nothing when the file cannot be read as readFileBytes reads it.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
+                                                       std::uintmax_t maxBytes = kDefaultInputFileLimit);
 
 class FileWriteError : public std::runtime_error {
 public:

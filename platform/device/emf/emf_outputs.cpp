@@ -63,6 +63,7 @@ ClipboardOutput::ClipboardOutput(ClipboardStore store, const TextMeasurer& measu
 
 bool ClipboardOutput::endDocument()
 {
+    if (!writer_.complete()) return false;
     try {
         store_.putEnhancedMetafile(writer_.bytes());
         return true;

@@ -46,12 +46,12 @@ public:
     }
     std::size_t size() const { return bytes_.size(); }
 
-    std::string finished() const
+    // The record's bytes with its size, which counts a payload of the given size that follows.
+    std::string finished(std::size_t payload = 0) &&
     {
-        std::string out = bytes_;
-        const auto n = static_cast<std::uint32_t>(out.size());
-        for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-        return out;
+        const auto n = static_cast<std::uint32_t>(bytes_.size() + payload);
+        for (int i = 0; i < 4; ++i) bytes_[4 + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+        return std::move(bytes_);
     }
 
 private:
@@ -104,9 +104,30 @@ EmfWriter::EmfWriter(const TextMeasurer& measurer, DeviceCaps reference)
 {
 }
 
-void EmfWriter::add(const Record& record)
+EmfWriter::EmfWriter(const TextMeasurer& measurer, RecordSink sink, DeviceCaps reference)
+    : measurer_(measurer), reference_(reference), sink_(std::move(sink))
 {
-    records_ += record.finished();
+}
+
+void EmfWriter::add(Record record, std::string_view payload)
+{
+    const std::size_t padding = (4 - payload.size() % 4) % 4;
+    const std::uint64_t size = record.size() + payload.size() + padding;
+    constexpr std::uint64_t kLargest = UINT32_MAX;
+    if (!complete_ || kHeaderSize + recordBytes_ + size + 20 > kLargest) {
+        complete_ = false;
+        return;
+    }
+    const std::string bytes = std::move(record).finished(payload.size() + padding);
+    const std::string_view pad("\0\0\0", padding);
+    if (sink_) {
+        sink_(bytes);
+        if (!payload.empty()) sink_(payload);
+        if (padding) sink_(pad);
+    } else {
+        records_.append(bytes).append(payload).append(pad);
+    }
+    recordBytes_ += size;
     ++recordCount_;
 }
 
@@ -170,7 +191,7 @@ void EmfWriter::selectFont(const FontSpec& font)
     std::u16string face = toUtf16(font.face).substr(0, kFaceNameChars - 1);
     face.resize(kFaceNameChars, u'\0');
     record.utf16(face);
-    add(record);
+    add(std::move(record));
     replaceSelected(font_, handle);
     fontSpec_ = font;
 }
@@ -201,7 +222,7 @@ void EmfWriter::polyline(std::span<const Point> points)
     Record record(kPolyline);
     record.rect(box).u32(static_cast<std::uint32_t>(points.size()));
     for (Point p : points) record.i32(p.x).i32(p.y);
-    add(record);
+    add(std::move(record));
 }
 
 void EmfWriter::rectangle(Rect box)
@@ -234,7 +255,7 @@ void EmfWriter::textOut(std::string_view text)
     record.i32(reference.x).i32(reference.y).u32(chars).u32(fixedSize).u32(0).rect(box).u32(fixedSize + stringBytes);
     record.utf16(run.text).align4();
     for (int advance : run.advances) record.i32(advance);
-    add(record);
+    add(std::move(record));
     position_ = positionAfterText(reference, align_, run.width, fontSpec_.escapement);
 }
 
@@ -270,11 +291,20 @@ void EmfWriter::stretchDib(Rect destination, const Dib& dib)
         .u32(kSrcCopy)
         .i32(destination.right - destination.left)
         .i32(destination.bottom - destination.top);
-    record.raw(info).raw(dib.bits).align4();
-    add(record);
+    record.raw(info);
+    add(std::move(record), dib.bits);
 }
 
-std::string EmfWriter::bytes() const
+std::string EmfWriter::endRecord()
+{
+    Record end(kEof);
+    end.u32(0).u32(16).u32(20);
+    return std::move(end).finished();
+}
+
+std::string EmfWriter::bytes() const { return header() + records_ + endRecord(); }
+
+std::string EmfWriter::header() const
 {
     const Rect bounds = bounds_.value_or(Rect{0, 0, -1, -1});
     const auto toFrame = [](int pixels, int mm, int devicePixels) {
@@ -286,10 +316,7 @@ std::string EmfWriter::bytes() const
                                       toFrame(bounds.bottom + 1, reference_.sizeMmY, reference_.pixelsY)}
                                : Rect{0, 0, -1, -1};
 
-    Record end(kEof);
-    end.u32(0).u32(16).u32(20);
-    const std::string endBytes = end.finished();
-    const auto total = static_cast<std::uint32_t>(kHeaderSize + records_.size() + endBytes.size());
+    const auto total = static_cast<std::uint32_t>(kHeaderSize + recordBytes_ + endRecord().size());
 
     Record header(kHeader);
     header.rect(bounds).rect(frame).u32(kSignature).u32(kVersion).u32(total).u32(recordCount_ + 2);
@@ -300,7 +327,7 @@ std::string EmfWriter::bytes() const
     header.i32(reference_.pixelsX).i32(reference_.pixelsY).i32(reference_.sizeMmX).i32(reference_.sizeMmY);
     header.u32(0).u32(0).u32(0);
     header.i32(reference_.sizeMmX * 1000).i32(reference_.sizeMmY * 1000);
-    return header.finished() + records_ + endBytes;
+    return std::move(header).finished();
 }
 
 }  // namespace morvo::device
