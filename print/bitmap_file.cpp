@@ -94,7 +94,12 @@ std::variant<device::Dib, UnusableBitmap> readBitmapFile(const std::filesystem::
         if (*failure == FileReadFailure::TooLarge) return UnusableBitmap{true, "file too large"};
         return UnusableBitmap{false, "cannot be read"};
     }
-    auto read = picture(std::get<std::string>(std::move(data)));
+    return readBitmap(std::get<std::string>(std::move(data)));
+}
+
+std::variant<device::Dib, UnusableBitmap> readBitmap(std::string bytes)
+{
+    auto read = picture(std::move(bytes));
     if (auto* reason = std::get_if<std::string>(&read)) return UnusableBitmap{true, *reason};
     return std::get<device::Dib>(std::move(read));
 }

@@ -24,6 +24,8 @@ struct UnusableBitmap {
 // the colour table, and that the pixel rows lie inside the file. The picture comes back with
 // a 40-byte information header.
 std::variant<device::Dib, UnusableBitmap> readBitmapFile(const std::filesystem::path& file);
+// The same checks on the bytes of a bitmap file.
+std::variant<device::Dib, UnusableBitmap> readBitmap(std::string bytes);
 
 inline constexpr std::size_t kBitmapCacheBytes = kMaxBitmapFileBytes;
 

@@ -19,16 +19,24 @@ bool hasDigit(const std::string& text) { return text.find_first_of("0123456789")
 
 }  // namespace
 
-int Interpreter::pixelsX(double mm) const { return static_cast<int>(std::trunc(mm * s_.pixelsPerMmX)); }
-int Interpreter::pixelsY(double mm) const { return static_cast<int>(std::trunc(mm * s_.pixelsPerMmY)); }
-int Interpreter::pageOffset() const { return current_ == Input::Main ? j_max_y : 0; }
+int clampedPixels(double pixels)
+{
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::trunc(std::clamp(pixels, -double{kFarthestPixel}, double{kFarthestPixel})));
+}
+
+int clampedSum(long pixels) { return static_cast<int>(std::clamp<long>(pixels, -kFarthestPixel, kFarthestPixel)); }
+
+int Interpreter::pixelsX(double mm) const { return clampedPixels(mm * s_.pixelsPerMmX); }
+int Interpreter::pixelsY(double mm) const { return clampedPixels(mm * s_.pixelsPerMmY); }
+long Interpreter::pageOffset() const { return current_ == Input::Main ? j_max_y : 0; }
 device::Point Interpreter::topLeft() const { return {s_.initial_x, s_.initial_y}; }
 
 // A document Y of the main command file, or a Y from the top margin of any other input.
 int Interpreter::documentY(double mm)
 {
     if (!measuring_ && kind_ == OutputKind::Printer && current_ == Input::Main) mm = shift_.apply(mm, log_);
-    return s_.initial_y + pixelsY(mm) - pageOffset();
+    return clampedSum(long{s_.initial_y} + pixelsY(mm) - pageOffset());
 }
 
 void Interpreter::recordPosition()
@@ -57,9 +65,9 @@ void Interpreter::execute(const MoveDraw& command)
     const bool fromBottom = command.y.base == Coordinate::Base::FarEdge;
     lastX_ = command.x.mm;
     lastY_ = command.y.mm;
-    device::Point point{s_.initial_x + pixelsX(command.x.mm) + (fromRight ? s_.line_width : 0), 0};
+    device::Point point{clampedSum(long{s_.initial_x} + pixelsX(command.x.mm) + (fromRight ? s_.line_width : 0)), 0};
     // An edge-anchored Y counts from the bottom of the page in hand, like a text's.
-    point.y = fromBottom ? s_.initial_y + pixelsY(command.y.mm) + s_.max_y : documentY(command.y.mm);
+    point.y = fromBottom ? clampedSum(long{s_.initial_y} + pixelsY(command.y.mm) + s_.max_y) : documentY(command.y.mm);
     iy_old = point.y;
     if (measuring_) return;
     if (overflows(point)) return breakPage();
@@ -82,7 +90,7 @@ void Interpreter::execute(const Polyline& command)
     points.reserve(command.points.size());
     bool overflow = false;
     for (const PointMm& mm : command.points) {
-        device::Point point{s_.initial_x + pixelsX(mm.x), documentY(mm.y)};
+        device::Point point{clampedSum(long{s_.initial_x} + pixelsX(mm.x)), documentY(mm.y)};
         iy_old = std::max(iy_old, point.y);
         overflow = overflows(point);
         points.push_back(point);
@@ -102,14 +110,18 @@ void Interpreter::execute(const Text& command)
     if (!command.atPreviousPoint) {
         switch (command.x.base) {
         case Coordinate::Base::Current: point.x = recorded_.x; break;
-        case Coordinate::Base::Relative: point.x = recorded_.x + pixelsX(command.x.mm); break;
-        case Coordinate::Base::FarEdge: point.x = s_.initial_x + s_.line_width + pixelsX(command.x.mm); break;
-        case Coordinate::Base::Margin: point.x = s_.initial_x + pixelsX(command.x.mm); break;
+        case Coordinate::Base::Relative: point.x = clampedSum(long{recorded_.x} + pixelsX(command.x.mm)); break;
+        case Coordinate::Base::FarEdge:
+            point.x = clampedSum(long{s_.initial_x} + s_.line_width + pixelsX(command.x.mm));
+            break;
+        case Coordinate::Base::Margin: point.x = clampedSum(long{s_.initial_x} + pixelsX(command.x.mm)); break;
         }
         switch (command.y.base) {
         case Coordinate::Base::Current: point.y = recorded_.y; break;
-        case Coordinate::Base::Relative: point.y = recorded_.y + pixelsY(command.y.mm); break;
-        case Coordinate::Base::FarEdge: point.y = s_.initial_y + s_.max_y + pixelsY(command.y.mm); break;
+        case Coordinate::Base::Relative: point.y = clampedSum(long{recorded_.y} + pixelsY(command.y.mm)); break;
+        case Coordinate::Base::FarEdge:
+            point.y = clampedSum(long{s_.initial_y} + s_.max_y + pixelsY(command.y.mm));
+            break;
         case Coordinate::Base::Margin: point.y = documentY(command.y.mm); break;
         }
         if (given(command.y)) {
@@ -128,7 +140,7 @@ void Interpreter::execute(const Text& command)
     std::string text = command.text;
     if (command.pageNumber && s_.pageCounter >= 1 && hasDigit(text)) {
         text = numberedPageText(text, s_.pageCounter);
-        ++s_.pageCounter;
+        if (s_.pageCounter < kLargestPageNumber) ++s_.pageCounter;
     }
     // With X and Y both blank the text goes on where the device's position stands.
     drawWrapped(text, command.atPreviousPoint ? dc().currentPosition().x : point.x);
@@ -155,8 +167,8 @@ void Interpreter::makeFont(const TextFont& font)
         made.height = s_.initialFont.height;
         made.width = s_.initialFont.width;
     } else {
-        made.height = -pixelsY(Hy);
-        made.width = pixelsX(Hx);
+        made.height = -std::clamp(pixelsY(Hy), -kLargestFontPixels, kLargestFontPixels);
+        made.width = std::clamp(pixelsX(Hx), -kLargestFontPixels, kLargestFontPixels);
     }
     made.escapement = made.orientation = escapementOf(Cosa, Sina);
     made.weight = static_cast<int>(t_bo);
@@ -198,7 +210,7 @@ void Interpreter::execute(const Shape& command)
     if (command.x) lastX_ = *command.x;
     if (command.y) lastY_ = *command.y;
     selectPen(command.pen);
-    device::Point centre{s_.initial_x + pixelsX(lastX_), documentY(lastY_)};
+    device::Point centre{clampedSum(long{s_.initial_x} + pixelsX(lastX_)), documentY(lastY_)};
     iy_old = centre.y;
     if (command.a) a_ = *command.a;
     if (command.b) b_ = *command.b;
@@ -206,9 +218,9 @@ void Interpreter::execute(const Shape& command)
     if (overflows(centre)) return breakPage();
     previous_ = centre;
     const double factor = command.ellipse ? 1.0 : 0.5;
-    const int ra = static_cast<int>(std::trunc(a_ * s_.pixelsPerMmX * factor));
+    const int ra = clampedPixels(a_ * s_.pixelsPerMmX * factor);
     int rb = ra;
-    if (b_ > 0) rb = static_cast<int>(std::trunc(b_ * s_.pixelsPerMmY * factor));
+    if (b_ > 0) rb = clampedPixels(b_ * s_.pixelsPerMmY * factor);
     else b_ = a_;
     device::Point first{centre.x - ra, centre.y - rb};
     device::Point second{centre.x + ra, centre.y + rb};
@@ -231,7 +243,7 @@ void Interpreter::execute(const Bitmap& command)
     if (command.y) lastY_ = *command.y;
     if (command.width) bitmapWidth_ = *command.width;
     if (command.height) bitmapHeight_ = *command.height;
-    device::Point corner{s_.initial_x + pixelsX(lastX_), documentY(lastY_)};
+    device::Point corner{clampedSum(long{s_.initial_x} + pixelsX(lastX_)), documentY(lastY_)};
     iy_old = corner.y;
     const int w = pixelsX(bitmapWidth_);
     const int h = pixelsY(bitmapHeight_);

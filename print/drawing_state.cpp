@@ -31,8 +31,10 @@ int nearest(double value) { return static_cast<int>(std::lround(value)); }
 
 int margin(double inches, int pixelsPerInch, int offset, int pageSize)
 {
-    const int pixels = nearest(pixelsPerInch * (inches < 0 ? 0.5 : inches)) - offset;
-    return pixels > pageSize || pixels < 0 ? 0 : pixels;
+    const double pixels = pixelsPerInch * (inches < 0 ? 0.5 : inches);
+    if (pixels - offset > pageSize + 1) return 0;  // also keeps the rounding inside int
+    const int whole = nearest(pixels) - offset;
+    return whole > pageSize || whole < 0 ? 0 : whole;
 }
 
 device::FontSpec initialFont(const DrawingState& state, long j_c)
@@ -43,7 +45,7 @@ device::FontSpec initialFont(const DrawingState& state, long j_c)
     font.charset = device::kCharsetDefault;
     if (j_c > 80) {
         const double usable = state.caps.pixelsX - state.initial_x - state.marginRight;
-        const double pitchMm = std::min(usable / (j_c + 2) / state.pixelsPerMmX, 3.6);
+        const double pitchMm = std::min(usable / (static_cast<double>(j_c) + 2) / state.pixelsPerMmX, 3.6);
         if (pitchMm == 3.6) {
             font.height = static_cast<int>(std::trunc(3.6 * state.pixelsPerMmX));
         } else {
@@ -86,7 +88,7 @@ DrawingState prepareDrawingState(const device::DeviceCaps& caps, bool clipboard,
     state.initial_x = margin(margins.left, caps.logPixelsX, caps.physicalOffsetX, caps.pixelsX);
     state.marginRight = margin(margins.right, caps.logPixelsX, caps.physicalOffsetX, caps.pixelsX);
     state.initial_y = margin(margins.top, caps.logPixelsY, caps.physicalOffsetY, caps.pixelsY);
-    state.pageCounter = nr_s;
+    state.pageCounter = std::clamp(nr_s, -kLargestPageNumber, kLargestPageNumber);
     state.initialFont = initialFont(state, j_c);
     return state;
 }

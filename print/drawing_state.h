@@ -16,6 +16,9 @@ struct Margins {
     double top = 0.5;
 };
 
+// The page counter stays within this, so that the next job's first page fits the result file.
+inline constexpr long kLargestPageNumber = 999'999'999;
+
 // The drawing state a job starts with on a device: units, margins, usable area, pens, font
 // table and the initial font. Tables are used from slot 1.
 struct DrawingState {
@@ -40,7 +43,7 @@ struct DrawingState {
     std::string WFont;
 
     device::FontSpec initialFont;
-    long pageCounter = 0;
+    long pageCounter = 0;   // within kLargestPageNumber
 
     // The pen made for pen i: on a monochrome device black and GRUB(i) wide (at least 1),
     // on any other GRUB(2) wide in its colour.

@@ -15,6 +15,17 @@ namespace morvo::print {
 
 enum class OutputKind { Printer, MetafileFile, Clipboard };
 
+// Every position and size the interpreter hands to a device stays within this many pixels of the
+// origin, and fonts within kLargestFontPixels: sums of a few of them, text widths included, stay
+// far inside int, whatever the command files say.
+inline constexpr int kFarthestPixel = 1 << 22;
+inline constexpr int kLargestFontPixels = 1 << 14;
+
+// Whole pixels (truncated) within kFarthestPixel; NaN gives 0.
+int clampedPixels(double pixels);
+// A sum of device measures brought back within kFarthestPixel.
+int clampedSum(long pixels);
+
 // Millimetre correction of printer output: after a page change the first line of the main
 // command file, and every line after it, moves up by the gap between its Y and the largest Y
 // drawn before the change.
@@ -75,7 +86,7 @@ private:
     // Positions in pixels.
     int pixelsX(double mm) const;
     int pixelsY(double mm) const;
-    int pageOffset() const;
+    long pageOffset() const;
     int documentY(double mm);
     device::Point topLeft() const;
     int bottomLimit() const;
@@ -133,7 +144,7 @@ private:
     BitmapFiles bitmaps_;
 
     // Page flow state.
-    int j_max_y = 0;
+    long j_max_y = 0;                // grows by a page height at every page: wider than int
     MillimetreShift shift_;
     int j_Sto = 0;
     int iy_os = 0;

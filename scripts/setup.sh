@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks, then configures and builds everything into build/.
+# Installs what a fresh Debian machine lacks, then configures and builds everything into build/
+# (or into the build directory given, with the CMake options that follow it).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build}
+shift $(($# > 0 ? 1 : 0))
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -23,5 +26,5 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja
-cmake --build "$root/build"
+cmake -S "$root" -B "$build" -G Ninja "$@"
+cmake --build "$build"

@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Sets up and builds, then runs every test without a display.
+# Sets up and builds, then runs every test without a display. With --sanitize the project is
+# built into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer, which stop a
+# test at the first fault they find.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh"
+build=$root/build
+if [ "${1:-}" = --sanitize ]; then
+  build=$root/build-sanitize
+  "$root/scripts/setup.sh" "$build" -DMORVO_SANITIZE=ON
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
+else
+  "$root/scripts/setup.sh"
+fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,82 @@
+// The command reader and the interpreter, from a command file to finished pages.
+//
+// Byte 0: bits 0-1 the output (0 and 3 metafile, 1 printer, 2 clipboard); bits 2-3 the device
+// (reference screen, 600 dpi page, monochrome page, short page); bit 4 metafile pages instead of
+// recording pages; bit 5 the part after the first form feed is the page-header file.
+// Byte 1: bits 0-2 the first page number, bits 3-5 j_c, bits 6-7 the margins, from the tables below.
+// The rest is the command file.
+#include "fuzz/fuzz_support.h"
+#include "fuzz/targets.h"
+#include "print/drawing_state.h"
+
+#include "dialogs/scripted_output_dialogs.h"
+
+#include <array>
+#include <climits>
+#include <string_view>
+
+namespace morvo::fuzz {
+
+namespace {
+
+constexpr device::DeviceCaps kPage600{80, 80, 203, 290, 4800, 6850, 600, 600, -1};
+constexpr device::DeviceCaps kMonochrome600{80, 80, 203, 290, 4800, 6850, 600, 600, 2};
+constexpr device::DeviceCaps kShortPage{0, 0, 203, 25, 4800, 600, 600, 600, -1};
+constexpr std::array<device::DeviceCaps, 4> kDevices{device::referenceScreen(), kPage600, kMonochrome600, kShortPage};
+constexpr std::array<long, 8> kFirstPages{1, 0, -4, 7, 9999, print::kLargestPageNumber, LONG_MAX, LONG_MIN};
+constexpr std::array<long, 8> kCharactersPerLine{-2, 30, 80, 81, 100, 200, LONG_MAX, LONG_MIN};
+constexpr std::array<print::Margins, 4> kMargins{{{0.5, 0.5, 0.5}, {1.0, 0.5, 1.0}, {0, 0, 0}, {-1, 1e300, 1e300}}};
+
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+int commands(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) return 0;
+    const std::uint8_t options = data[0], numbers = data[1];
+    std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    print::RenderRequest request;
+    switch (options & 3) {
+    case 1: request.output = print::OutputKind::Printer; break;
+    case 2: request.output = print::OutputKind::Clipboard; break;
+    default: request.output = print::OutputKind::MetafileFile; break;
+    }
+    request.nr_s = kFirstPages[numbers & 7];
+    request.j_c = kCharactersPerLine[(numbers >> 3) & 7];
+    request.margins = kMargins[numbers >> 6];
+    std::string_view header;
+    if (options & 32) {
+        const std::size_t feed = text.find('\f');
+        if (feed != std::string_view::npos) {
+            header = text.substr(feed + 1);
+            text = text.substr(0, feed);
+            request.header = print::LineSource(linesOf(header));
+        }
+    }
+    request.main = print::LineSource(linesOf(text));
+
+    MemoryOutputs outputs(kDevices[(options >> 2) & 3], (options & 16) != 0);
+    ScriptedPrintDialog printDialog({});
+    SilentMessageBox notices;
+    print::DebugLog log(scratchDirectory());
+    const print::RenderResult result = print::DrawCommandFile(outputs, printDialog, notices, log)(request);
+    require(result.result > 0, "rendering into memory succeeds");
+    require(result.nextPage >= -print::kLargestPageNumber && result.nextPage <= print::kLargestPageNumber,
+            "page counter within the result file's range");
+    return 0;
+}
+
+}  // namespace morvo::fuzz

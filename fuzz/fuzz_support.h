@@ -1,0 +1,70 @@
+#pragma once
+
+#include "device/recording/recording_device.h"
+#include "dialogs/message_box.h"
+#include "print/draw_command_file.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace morvo::fuzz {
+
+// Aborts with the message when an invariant does not hold, so that the fuzzer keeps the input.
+void require(bool holds, const char* what);
+
+// A private scratch directory for the process, in memory where the machine has /dev/shm.
+const std::filesystem::path& scratchDirectory();
+
+// A Qt GUI application on the offscreen platform, made once, for the painter paths.
+void ensureGuiApplication();
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Message boxes that nobody answers.
+class SilentMessageBox : public MessageBox {
+public:
+    MsgAnswer show(const Message&) override { return MsgAnswer::OK; }
+};
+
+extern const device::FixedPitchMeasurer kMeasurer;
+
+// Pages drawn in memory, on recording devices or as metafiles; each finished page is checked.
+class MemoryPages : public device::PageOutput {
+public:
+    MemoryPages(device::DeviceCaps caps, bool metafiles);
+    device::DeviceCaps caps() const override { return caps_; }
+    long startDocument(const std::string&) override { return 1; }
+    device::DeviceContext& context() override;
+    bool nextPage() override;
+    bool endDocument() override;
+    void abandon() override {}
+
+private:
+    void finishPage();
+
+    device::DeviceCaps caps_;
+    bool metafiles_;
+    std::unique_ptr<device::DeviceContext> page_;
+    int pages_ = 1;
+};
+
+// Every output of a job drawn into MemoryPages with the given device.
+class MemoryOutputs : public print::OutputProvider {
+public:
+    MemoryOutputs(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) {}
+    std::optional<device::PrinterChoice> defaultPrinter() override { return device::PrinterChoice{}; }
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&) override { return pages(); }
+    std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>) override
+    {
+        return pages();
+    }
+    std::unique_ptr<device::PageOutput> clipboard() override { return pages(); }
+
+private:
+    std::unique_ptr<device::PageOutput> pages() { return std::make_unique<MemoryPages>(caps_, metafiles_); }
+    device::DeviceCaps caps_;
+    bool metafiles_;
+};
+
+}  // namespace morvo::fuzz
