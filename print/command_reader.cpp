@@ -250,36 +250,25 @@ private:
 
 LineSource::LineSource(const std::vector<std::string>& lines)
 {
-    for (const auto& line : lines) {
-        starts_.push_back(static_cast<std::uint32_t>(text_.size()));
-        text_ += line + '\n';
-    }
+    for (const auto& line : lines) add(line);
 }
 
-LineSource LineSource::fromBytes(std::string bytes)
+void LineSource::add(std::string_view line)
 {
-    LineSource source;
-    std::size_t kept = 0;  // the bytes with each line end made one '\n'
-    bool lineOpen = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (!lineOpen) source.starts_.push_back(static_cast<std::uint32_t>(kept));
-        lineOpen = c != '\r' && c != '\n';
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        bytes[kept++] = lineOpen ? c : '\n';
-    }
-    bytes.resize(kept);
-    if (lineOpen) bytes += '\n';
-    source.text_ = std::move(bytes);
-    return source;
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    text_.append(line).push_back('\n');
 }
 
 std::optional<LineSource> LineSource::load(const std::filesystem::path& file)
 {
     static_assert(kMaxCommandFileBytes < UINT32_MAX);
     auto bytes = readFileBytes(file, kMaxCommandFileBytes);
-    if (auto* read = std::get_if<std::string>(&bytes)) return fromBytes(std::move(*read));
-    return std::nullopt;
+    const auto* read = std::get_if<std::string>(&bytes);
+    if (!read) return std::nullopt;
+    LineSource source;
+    source.text_.reserve(read->size() + 1);
+    forEachLine(*read, [&source](std::string_view line) { source.add(line); });
+    return source;
 }
 
 std::string LineSource::line(std::size_t index) const

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvo::print {
@@ -32,8 +33,7 @@ public:
     std::size_t position() const { return position_; }
 
 private:
-    // Lines end with CR LF, LF or a lone CR; a last line without its end counts when not empty.
-    static LineSource fromBytes(std::string bytes);
+    void add(std::string_view line);
     std::size_t lineCount() const { return starts_.size(); }
 
     std::string text_;                  // the lines, each followed by its single end byte

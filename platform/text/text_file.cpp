@@ -14,24 +14,6 @@ namespace morvo {
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cp1250ToUtf8(current));
-            current.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(cp1250ToUtf8(current));
-    return lines;
-}
-
 std::string encodeTextLines(const std::vector<std::string>& lines)
 {
     std::string bytes;
@@ -81,11 +63,26 @@ std::variant<std::string, FileReadFailure> readFileBytes(const std::filesystem::
     return bytes;
 }
 
+void forEachLine(std::string_view bytes, const std::function<void(std::string_view line)>& take)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        take(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) take(bytes.substr(start));
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file, std::uintmax_t maxBytes)
 {
     const auto bytes = readFileBytes(file, maxBytes);
-    if (const auto* read = std::get_if<std::string>(&bytes)) return splitLines(*read);
-    return std::nullopt;
+    const auto* read = std::get_if<std::string>(&bytes);
+    if (!read) return std::nullopt;
+    std::vector<std::string> lines;
+    forEachLine(*read, [&lines](std::string_view line) { lines.push_back(cp1250ToUtf8(line)); });
+    return lines;
 }
 
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,10 @@ inline constexpr std::uintmax_t kDefaultInputFileLimit = 4u << 20;
 // refused without being read or waited for.
 std::variant<std::string, FileReadFailure> readFileBytes(const std::filesystem::path& file,
                                                          std::uintmax_t maxBytes);
+
+// Hands each line of the bytes to take, without its end (CR LF, LF or a lone CR); a last line
+// without an end counts when it is not empty.
+void forEachLine(std::string_view bytes, const std::function<void(std::string_view line)>& take);
 
 // The lines of a file in UTF-8 without their line ends (CR LF, LF or a lone CR);
 // nothing when the file cannot be read as readFileBytes reads it.

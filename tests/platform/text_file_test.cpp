@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace morvo {
 namespace {
@@ -28,6 +29,33 @@ TEST(TextFile, ReadsAnyLineEndAndDecodes)
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"Łódź", "b", "c", "d"}));
     EXPECT_FALSE(readTextLines(dir / "missing.txt"));
+}
+
+// Only regular files are read, whole and within the limit; nothing waits for a pipe or a device.
+TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    TempDir dir;
+    writeBytes(dir / "a.txt", "12345");
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path file;
+        std::uintmax_t limit;
+        std::variant<std::string, FileReadFailure> read;
+    };
+    const Case table[] = {
+        {dir / "a.txt", 5, std::string("12345")},
+        {dir / "a.txt", 4, FileReadFailure::TooLarge},
+        {dir / "missing", 5, FileReadFailure::CannotOpen},
+        {dir / "folder", 5, FileReadFailure::NotARegularFile},
+        {dir / "fifo", 5, FileReadFailure::NotARegularFile},
+        {"/dev/zero", 5, FileReadFailure::NotARegularFile},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.file.string());
+        EXPECT_EQ(readFileBytes(c.file, c.limit), c.read);
+    }
+    EXPECT_FALSE(readTextLines(dir / "folder"));
 }
 
 TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)

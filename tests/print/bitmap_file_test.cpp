@@ -83,11 +83,41 @@ TEST_F(BitmapFileTest, RefusesWhatDoesNotHoldTogether)
     }
 }
 
-TEST_F(BitmapFileTest, AMissingFileIsNotOpened)
+TEST_F(BitmapFileTest, FilesThatAreNoRegularFilesAreNotOpened)
 {
-    const auto read = readBitmapFile(dir_ / "missing.bmp");
-    ASSERT_TRUE(std::holds_alternative<UnusableBitmap>(read));
-    EXPECT_FALSE(std::get<UnusableBitmap>(read).opened);
+    std::filesystem::create_directory(dir_ / "folder");
+    for (const auto& path : {dir_ / "missing.bmp", dir_ / "folder", std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const auto read = readBitmapFile(path);
+        ASSERT_TRUE(std::holds_alternative<UnusableBitmap>(read));
+        EXPECT_FALSE(std::get<UnusableBitmap>(read).opened);
+    }
+}
+
+// Pixel indices past a short colour table find black, as every reader of the picture sees it.
+TEST_F(BitmapFileTest, AShortColourTableIsCompletedWithBlack)
+{
+    std::string bytes = test::bitmapBytes(40, 2, 1, 4);  // a table of 16 grey entries
+    put32(bytes, 46, 2);                                  // of which the header counts 2
+    const auto read = this->read(bytes);
+    ASSERT_TRUE(std::holds_alternative<device::Dib>(read));
+    const std::string& info = std::get<device::Dib>(read).info;
+    ASSERT_EQ(info.size(), 40u + 16 * 4);
+    EXPECT_EQ(info.substr(32, 4), std::string(4, '\0'));                 // the whole table counts
+    EXPECT_EQ(info.substr(44, 4), bytes.substr(58, 4));                   // entry 1 as in the file
+    EXPECT_EQ(info.substr(48), std::string(14 * 4, '\0'));               // entries 2 to 15 black
+}
+
+TEST_F(BitmapFileTest, AJobReadsEachFileOnce)
+{
+    morvo::test::writeBytes(dir_ / "a.bmp", test::bitmapBytes());
+    BitmapFiles files;
+    const auto first = files.read((dir_ / "a.bmp").string());
+    std::filesystem::remove(dir_ / "a.bmp");
+    const auto again = files.read((dir_ / "a.bmp").string());
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const device::Dib>>(again));
+    EXPECT_EQ(std::get<std::shared_ptr<const device::Dib>>(again), std::get<std::shared_ptr<const device::Dib>>(first));
+    EXPECT_TRUE(std::holds_alternative<UnusableBitmap>(files.read((dir_ / "b.bmp").string())));
 }
 
 }  // namespace

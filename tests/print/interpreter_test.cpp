@@ -412,5 +412,25 @@ TEST_F(InterpreterTest, TheClipboardDefersEdgeAnchoredLines)
     EXPECT_EQ(line[0]->points[1], (Point{right - 120, bottom - 60}));
 }
 
+// On the clipboard nothing is clamped to a page: positions and sizes far beyond any device stop
+// at its farthest pixel, fonts at the largest font.
+TEST_F(InterpreterTest, NumbersBeyondAnyDeviceStopAtItsFarthestPixel)
+{
+    ASSERT_TRUE(render(Job({"1,0,0,0", "1,1e300,-1e300,1", "4,0,0,1,1e300", "3,1,1,1,1e300,1e300", "W",
+                            "3,0,@1e300,1,3,3", "W"},
+                           std::nullopt, OutputKind::Clipboard)));
+    const auto lines = drawn(Drawing::Kind::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->points.at(1), (Point{kFarthestPixel, -kFarthestPixel}));
+    const auto ellipses = drawn(Drawing::Kind::Ellipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0]->box, (device::Rect{-kFarthestPixel, -kFarthestPixel, kFarthestPixel, kFarthestPixel}));
+    const auto shown = drawn(Drawing::Kind::Text);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->font.height, -kLargestFontPixels);
+    EXPECT_EQ(shown[0]->font.width, kLargestFontPixels);
+    EXPECT_EQ(shown[1]->points.at(0), (Point{0, kFarthestPixel}));
+}
+
 }  // namespace
 }  // namespace morvo::print

@@ -1,6 +1,7 @@
 #include "print/print_job.h"
 
 #include "dialogs/scripted_output_dialogs.h"
+#include "print/job_file.h"
 #include "print/result_file.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -141,6 +142,12 @@ TEST_F(PrintJobTest, FailuresEndInTheirResultCodes)
         EXPECT_EQ(rendered_, 0);
         EXPECT_EQ(resultIn(dir_.path()), resultLine(c.result, 0));
     }
+}
+
+TEST_F(PrintJobTest, AFailureWhileRenderingStillWritesTheResultFile)
+{
+    runPrintJob(job("-1"), saveDialog_, [](RenderRequest&, DebugLog&) -> RenderResult { throw std::bad_alloc(); });
+    EXPECT_EQ(resultIn(dir_.path()), resultLine(kJobFailed, 0));
 }
 
 TEST_F(PrintJobTest, WithoutAJobFileTheResultGoesToTheCurrentDirectory)

@@ -1,7 +1,9 @@
+#include "device/emf/emf_file.h"
 #include "device/emf/emf_reader.h"
 #include "device/emf/emf_records.h"
 #include "device/emf/emf_writer.h"
 #include "device/recording/recording_device.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,11 @@ Dib smallDib()
     return dib;
 }
 
+FixedPitchMeasurer measurer;
+
 // Draws one of everything the print utility draws.
-std::string sampleMetafile()
+void drawSample(EmfWriter& emf)
 {
-    static FixedPitchMeasurer measurer;
-    EmfWriter emf(measurer);
     emf.selectPen({0, 0x000000});
     emf.setTextColour(0x0000FF);
     emf.setTextAlign(TextAlign::Left);
@@ -52,6 +54,12 @@ std::string sampleMetafile()
     emf.moveTo({500, 500});
     emf.textOut("wW");
     emf.stretchDib({600, 50, 700, 150}, smallDib());
+}
+
+std::string sampleMetafile()
+{
+    EmfWriter emf(measurer);
+    drawSample(emf);
     return emf.bytes();
 }
 
@@ -172,6 +180,16 @@ TEST(Emf, OurReaderAndAnIndependentParserAgreeOnEveryRecord)
     EXPECT_EQ(counts[emf::kExtTextOutW], 2);
     EXPECT_EQ(counts[emf::kCreatePen], 2);
     EXPECT_EQ(counts[emf::kDeleteObject], 2);  // the replaced pen and font
+}
+
+TEST(Emf, AFileGetsTheRecordsAsTheyAreDrawnAndItsHeaderAtTheEnd)
+{
+    test::TempDir dir;
+    auto file = EmfFile::create(dir / "a.emf", measurer);
+    ASSERT_TRUE(file);
+    drawSample(file->context());
+    ASSERT_TRUE(file->close());
+    EXPECT_EQ(test::readBytes(dir / "a.emf"), sampleMetafile());
 }
 
 TEST(Emf, HeaderCountsAndBoundsAreRight)
