@@ -42,6 +42,21 @@ public:
     bool delivered_ = true;
 };
 
+// Hands the renderer an output that the test keeps, so that it can be looked at afterwards.
+class Borrowed : public device::PageOutput {
+public:
+    explicit Borrowed(device::PageOutput& output) : output_(output) {}
+    device::DeviceCaps caps() const override { return output_.caps(); }
+    long startDocument(const std::string& name) override { return output_.startDocument(name); }
+    device::DeviceContext& context() override { return output_.context(); }
+    bool nextPage() override { return output_.nextPage(); }
+    bool endDocument() override { return output_.endDocument(); }
+    void abandon() override { output_.abandon(); }
+
+private:
+    device::PageOutput& output_;
+};
+
 class NoNotices : public MessageBox {
 public:
     MsgAnswer show(const Message& message) override { throw std::logic_error("unexpected notice " + message.text); }
@@ -66,13 +81,16 @@ public:
 
     std::unique_ptr<device::PageOutput> take()
     {
-        if (next_) last_ = next_.get();
-        return std::move(next_);
+        if (!next_) return nullptr;
+        last_ = next_.get();
+        kept_.push_back(std::move(next_));
+        return std::make_unique<Borrowed>(*last_);
     }
 
     std::optional<device::PrinterChoice> defaultPrinter_ = device::PrinterChoice{"Office", "", std::nullopt, 1, false};
     std::unique_ptr<RecordedOutput> next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 12);
     RecordedOutput* last_ = nullptr;
+    std::vector<std::unique_ptr<RecordedOutput>> kept_;
     std::optional<device::PrinterChoice> printerChoice_;
     std::string metafile_;
 };

@@ -40,6 +40,18 @@ std::filesystem::path ClipboardStore::metafileFile() const { return directory_ /
 
 void ClipboardStore::putEnhancedMetafile(const std::string& bytes) const { writeFileReplacing(metafileFile(), bytes); }
 
+std::filesystem::path ClipboardStore::pendingMetafileFile() const
+{
+    return directory_ / ("enhanced-metafile.emf.tmp" + std::to_string(::getpid()));
+}
+
+void ClipboardStore::putPendingMetafile() const
+{
+    std::error_code error;
+    std::filesystem::rename(pendingMetafileFile(), metafileFile(), error);
+    if (error) throw FileWriteError("Cannot replace \"" + metafileFile().string() + "\": " + error.message());
+}
+
 std::optional<std::string> ClipboardStore::enhancedMetafile() const
 {
     std::ifstream in(metafileFile(), std::ios::binary);

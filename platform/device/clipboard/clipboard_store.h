@@ -18,6 +18,10 @@ public:
 
     // Replaces the clipboard's content with the metafile; throws FileWriteError.
     void putEnhancedMetafile(const std::string& bytes) const;
+    // A metafile too large to be held is written to the pending file of this process, then
+    // replaces the clipboard's content; throws FileWriteError.
+    std::filesystem::path pendingMetafileFile() const;
+    void putPendingMetafile() const;
     std::optional<std::string> enhancedMetafile() const;
     void clear() const;
 

@@ -57,19 +57,39 @@ void EmfFilesOutput::abandon()
 }
 
 ClipboardOutput::ClipboardOutput(ClipboardStore store, const TextMeasurer& measurer)
-    : store_(std::move(store)), writer_(measurer)
+    : store_(std::move(store)), measurer_(measurer), file_(EmfFile::create(store_.pendingMetafileFile(), measurer))
 {
+}
+
+ClipboardOutput::~ClipboardOutput() { abandon(); }
+
+DeviceContext& ClipboardOutput::context()
+{
+    if (file_) return file_->context();
+    if (!lost_) lost_ = std::make_unique<EmfWriter>(measurer_);
+    return *lost_;
 }
 
 bool ClipboardOutput::endDocument()
 {
-    if (!writer_.complete()) return false;
+    if (!file_) return false;
+    const bool written = file_->close();
+    file_.reset();
+    if (!written) return false;
     try {
-        store_.putEnhancedMetafile(writer_.bytes());
+        store_.putPendingMetafile();
         return true;
     } catch (const FileWriteError&) {
+        abandon();
         return false;
     }
+}
+
+void ClipboardOutput::abandon()
+{
+    file_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(store_.pendingMetafileFile(), ignored);
 }
 
 }  // namespace morvo::device

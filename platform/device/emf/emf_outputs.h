@@ -40,21 +40,27 @@ private:
     bool failed_ = false;
 };
 
-// The whole document as one metafile, handed to the clipboard at its end.
+// The whole document as one metafile, written beside the clipboard's file as it is drawn and
+// handed to the clipboard at its end.
 class ClipboardOutput : public PageOutput {
 public:
     ClipboardOutput(ClipboardStore store, const TextMeasurer& measurer);
+    ~ClipboardOutput() override;
+    ClipboardOutput(const ClipboardOutput&) = delete;
+    ClipboardOutput& operator=(const ClipboardOutput&) = delete;
 
     DeviceCaps caps() const override { return referenceScreen(); }
     long startDocument(const std::string&) override { return 1; }
-    DeviceContext& context() override { return writer_; }
+    DeviceContext& context() override;
     bool nextPage() override { return true; }
     bool endDocument() override;
-    void abandon() override {}
+    void abandon() override;
 
 private:
     ClipboardStore store_;
-    EmfWriter writer_;
+    const TextMeasurer& measurer_;
+    std::unique_ptr<EmfFile> file_;
+    std::unique_ptr<EmfWriter> lost_;  // takes the drawing when the file could not be made
 };
 
 }  // namespace morvo::device

@@ -143,5 +143,19 @@ TEST(ClipboardOutput, HandsTheWholeDocumentToTheStore)
     EXPECT_FALSE(unwritable.endDocument());
 }
 
+TEST(ClipboardOutput, AnAbandonedDocumentLeavesTheClipboardAsItWas)
+{
+    test::TempDir dir;
+    FixedPitchMeasurer measurer;
+    ClipboardStore(dir.path()).putEnhancedMetafile("before");
+    {
+        ClipboardOutput output(ClipboardStore(dir.path()), measurer);
+        output.context().textOut("preview");
+        output.abandon();
+    }
+    EXPECT_EQ(ClipboardStore(dir.path()).enhancedMetafile(), "before");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
 }  // namespace
 }  // namespace morvo::device
