@@ -40,7 +40,7 @@ constexpr std::array<SlotPage, Grub_bla::kSlots + 1> kSlotPages = {{
     {"5.2", 1, 6, "wg PN-B-03215:1998 - Załącznik B wz.( B.2) i rys. B.3"},
 }};
 
-// Cases 3.1, 3.2 and 3.3 by slot: their place among the supported cases and their edges.
+// Cases 3.1, 3.2 and 3.3 by slot: their place among the supported cases.
 std::size_t supportedIndex(int slot) { return slot == 3 ? 0 : slot == 5 ? 1 : 2; }
 
 // A field whose text is not a number; the case stops after the message.
@@ -147,7 +147,6 @@ void Grub_bla::layOutCase(int slot, CommandButton& compute, const std::string& c
         const int m = static_cast<int>(methods_++);
         add(lblMetoda[m], indexed("lblMetoda", m), pixels(12, 200, 580, 20), tabs, p.page).Caption = p.method;
     }
-    compute_[static_cast<std::size_t>(slot)] = &compute;
     add(compute, computeName, pixels(12, 250, 150, 30), tabs, p.page).Caption =
         "Oblicz (" + std::string(p.caseName) + ")";
     compute.ToolTipText = "Obliczenie grubości blachy dla tego warunku";

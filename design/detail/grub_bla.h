@@ -117,7 +117,6 @@ private:
     std::array<PictureBox, kSketches>& Picture9_;
     std::filesystem::path programDir_;
     FormInstance<KGM8b> kgm8b_;
-    std::array<CommandButton*, kSlots + 1> compute_{};  // the compute button of each slot
     std::size_t fields_ = 0, methods_ = 0;              // captions and references laid out so far
 
     int Nr_stali_blachy = 0;

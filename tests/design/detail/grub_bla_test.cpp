@@ -104,6 +104,18 @@ TEST_F(PlateDialog, OpensWithTheResultsOfTheLastCalculation)
     EXPECT_EQ(d.ActiveControl(), &d.cmbProfil);
 }
 
+// A force of a thousand kN or more opens in digit groups, which the case reads back.
+TEST_F(PlateDialog, AnOpeningForceInDigitGroupsIsReadBack)
+{
+    k.Max_S = -1234.5f;
+    Grub_bla& d = open();
+    EXPECT_EQ(d.Text3[0].Text, "1 234.5");
+    chooseSteel(kSt3);
+    compute(d.cmdOblicz1, {{&d.Text1[0], "400"}, {&d.Text2[0], "60"}});
+    EXPECT_EQ(k.Blacha_t[1], 66);  // 2.2 sqrt(1 234 500 * 60 / (205 * 400)) = 66.1 mm
+    EXPECT_TRUE(messages.allShown());
+}
+
 TEST_F(PlateDialog, ACaseGivesItsResultAndTheLargestBecomesTheAcceptedThickness)
 {
     Grub_bla& d = open();
