@@ -24,40 +24,50 @@ constexpr double kRoundingTolerance = 1e-8;
 
 double dot(const Vector& u, const Vector& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
 
-// Solves H·x = r for a symmetric positive semi-definite H by Cholesky, with a small shift of the
-// diagonal where H is singular (a zone without area and fewer than three bolts in tension).
-std::optional<Vector> solveSymmetric(Matrix H, const Vector& r)
+// The lower triangle L with L·Lᵀ = H + shift·I; nothing when that is not positive definite.
+std::optional<Matrix> cholesky(const Matrix& H, double shift)
 {
-    const double shift = 1e-12 * (H[0][0] + H[1][1] + H[2][2]);
-    for (double extra : {0.0, shift, 1e3 * shift}) {
-        Matrix L{};
-        bool positive = true;
-        for (int i = 0; i < 3 && positive; ++i) {
-            for (int j = 0; j <= i; ++j) {
-                double sum = H[i][j] + (i == j ? extra : 0);
-                for (int p = 0; p < j; ++p) sum -= L[i][p] * L[j][p];
-                if (i == j) {
-                    positive = sum > 0;
-                    L[i][i] = positive ? std::sqrt(sum) : 0;
-                } else {
-                    L[i][j] = sum / L[j][j];
-                }
+    Matrix L{};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double sum = H[i][j] + (i == j ? shift : 0);
+            for (int p = 0; p < j; ++p) sum -= L[i][p] * L[j][p];
+            if (i != j) {
+                L[i][j] = sum / L[j][j];
+            } else if (sum > 0) {
+                L[i][i] = std::sqrt(sum);
+            } else {
+                return std::nullopt;
             }
         }
-        if (!positive) continue;
-        Vector y{}, x{};
-        for (int i = 0; i < 3; ++i) {
-            double sum = r[i];
-            for (int p = 0; p < i; ++p) sum -= L[i][p] * y[p];
-            y[i] = sum / L[i][i];
-        }
-        for (int i = 2; i >= 0; --i) {
-            double sum = y[i];
-            for (int p = i + 1; p < 3; ++p) sum -= L[p][i] * x[p];
-            x[i] = sum / L[i][i];
-        }
-        return x;
     }
+    return L;
+}
+
+// Solves L·Lᵀ·x = r.
+Vector substitute(const Matrix& L, const Vector& r)
+{
+    Vector y{}, x{};
+    for (int i = 0; i < 3; ++i) {
+        double sum = r[i];
+        for (int p = 0; p < i; ++p) sum -= L[i][p] * y[p];
+        y[i] = sum / L[i][i];
+    }
+    for (int i = 2; i >= 0; --i) {
+        double sum = y[i];
+        for (int p = i + 1; p < 3; ++p) sum -= L[p][i] * x[p];
+        x[i] = sum / L[i][i];
+    }
+    return x;
+}
+
+// Solves H·x = r for a symmetric positive semi-definite H, with a small shift of the diagonal
+// where H is singular (a zone without area and fewer than three bolts in tension).
+std::optional<Vector> solveSymmetric(const Matrix& H, const Vector& r)
+{
+    const double shift = 1e-12 * (H[0][0] + H[1][1] + H[2][2]);
+    for (double extra : {0.0, shift, 1e3 * shift})
+        if (const auto L = cholesky(H, extra)) return substitute(*L, r);
     return std::nullopt;
 }
 
