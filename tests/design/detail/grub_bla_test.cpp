@@ -355,6 +355,27 @@ TEST_F(PlateDialog, TheUserGradeIsAskedForAndForgottenWhenItRefusesAThickness)
     EXPECT_TRUE(messages.allShown());
 }
 
+// The block names the grade the results were computed with, not a user grade confirmed before.
+TEST_F(PlateDialog, ACatalogueGradeAfterTheUserGradeIsTheOneReported)
+{
+    Grub_bla& d = open();
+    display.expectModal("KGM8b", [](Form& form) {
+        auto& steel = dynamic_cast<KGM8b&>(form);
+        steel.edit(steel.Text1, "S355");
+        steel.edit(steel.Text2[0], "305");
+        steel.edit(steel.Text2[1], "40");
+        steel.click(steel.cmdOK);
+    });
+    chooseSteel(kUserSteel);
+    d.selectTab(d.SSTab1, 0);
+    chooseSteel(kSt0S);
+    case1("50");  // with fd = 175: 26.3 mm
+    EXPECT_EQ(k.Blacha_t[1], 26);
+    d.click(d.cmdOK);
+    EXPECT_EQ(k.Linie_blachy[1], "<35>26 mm<36>St0S");
+    EXPECT_TRUE(display.allShown());
+}
+
 TEST_F(PlateDialog, AnArithmeticFailureEndsOnlyTheCase)
 {
     Grub_bla& d = open();
