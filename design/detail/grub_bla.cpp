@@ -280,7 +280,8 @@ Integer Grub_bla::wholeMillimetres(const TextBox& box) const
 void Grub_bla::computeCase(int slot, const std::function<Thickness()>& compute)
 {
     k.Blacha_t[slot] = 0;
-    if (cmbStalb.ListIndex() < 0) return refuse(slot == 2 ? "Musisz wybrać gatunek stali" : "Musisz określić gatunek stali");
+    if (cmbStalb.ListIndex() < 0)
+        return refuse(slot == 2 ? "Musisz wybrać gatunek stali" : "Musisz określić gatunek stali");
     try {
         if (!Pobierz_stal_blachy(k.Blacha_fd, k.Blacha_tmax)) return;
         const Thickness t = compute();
@@ -497,7 +498,8 @@ void Grub_bla::saveSketches()
         const char* sketch = kPlateSlotReports[static_cast<std::size_t>(slot)].sketch;
         if (k.Blacha_t[slot] <= 0 || !sketch) continue;
         PictureBox& scratch = Picture9_[box++];
-        scratch.Picture = imlGrbla_.ListImages(static_cast<Integer>(kSlotPages[static_cast<std::size_t>(slot)].picture + 1));
+        const int image = kSlotPages[static_cast<std::size_t>(slot)].picture + 1;
+        scratch.Picture = imlGrbla_.ListImages(static_cast<Integer>(image));
         std::error_code failed;
         std::filesystem::copy_file(scratch.Picture, programDir_ / sketch,
                                    std::filesystem::copy_options::overwrite_existing, failed);

@@ -48,13 +48,29 @@ protected:
         dialog->click(button);
     }
 
-    void case1(const char* S) { compute(dialog->cmdOblicz1, {{&dialog->Text1[0], "120"}, {&dialog->Text2[0], "60"}, {&dialog->Text3[0], S}}); }
+    // Case 1 with bs = 120 and ca = 60 mm; case 5.2 with b = 290, a = 200, c = 100 mm and 40 kN.
+    void case1(const char* S)
+    {
+        Grub_bla& d = *dialog;
+        compute(d.cmdOblicz1, {{&d.Text1[0], "120"}, {&d.Text2[0], "60"}, {&d.Text3[0], S}});
+    }
+    void case52()
+    {
+        Grub_bla& d = *dialog;
+        compute(d.cmdOblicz52, {{&d.Text1[5], "290"}, {&d.Text2[8], "200"}, {&d.Text2[7], "100"}, {&d.Text3[7], "40"}});
+    }
 
-    void case52() { compute(dialog->cmdOblicz52, {{&dialog->Text1[5], "290"}, {&dialog->Text2[8], "200"}, {&dialog->Text2[7], "100"}, {&dialog->Text3[7], "40"}}); }
-
-    // Case 3.2 with l x b and sigma 4 MPa; case 3.1 the same; case 4 HEB 400 with sigma 6 MPa.
-    void case31(const char* l, const char* b) { compute(dialog->cmdOblicz31, {{&dialog->Text1[1], l}, {&dialog->Text2[2], b}, {&dialog->Text3[3], "4"}}); }
-    void case32(const char* l, const char* b) { compute(dialog->cmdOblicz32, {{&dialog->Text1[2], l}, {&dialog->Text2[3], b}, {&dialog->Text3[4], "4"}}); }
+    // Cases 3.1 and 3.2 with l x b and sigma 4 MPa; case 4 HEB 400 with sigma 6 MPa.
+    void case31(const char* l, const char* b)
+    {
+        Grub_bla& d = *dialog;
+        compute(d.cmdOblicz31, {{&d.Text1[1], l}, {&d.Text2[2], b}, {&d.Text3[3], "4"}});
+    }
+    void case32(const char* l, const char* b)
+    {
+        Grub_bla& d = *dialog;
+        compute(d.cmdOblicz32, {{&d.Text1[2], l}, {&d.Text2[3], b}, {&d.Text3[4], "4"}});
+    }
     void case4()
     {
         dialog->selectTab(dialog->SSTab1, static_cast<Integer>(dialog->cmdOblicz4.Page));

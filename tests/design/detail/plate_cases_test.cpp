@@ -80,6 +80,7 @@ TEST(PlateCases, SupportedPartCoefficientsAtAndBetweenTheTabulatedRatios)
 
 TEST(PlateCases, OutOfRangeMessages)
 {
+    const char* outside = "Stosunek a/c poza zakresem dopuszczonym przez PN";
     const std::pair<Thickness, const char*> cases[] = {
         {supportedPart(SupportedEdges::Four, {400, 180, 4}, kSt3), "Zbyt długi fragment balchy (l/b>2)!"},
         {supportedPart(SupportedEdges::Three, {400, 116, 4}, kSt3), "Zbyt długi fragment balchy (b/l<0.3)!"},
@@ -99,12 +100,12 @@ TEST(PlateCases, OutOfRangeMessages)
         {anchoredPart(FixedEdges::Two, {150, 1226, 100, 40}, kSt3),
          "Morvo za blisko podparcia\r\nlub zbyt długi fragment blachy (a/c>12.25)!"},
         // the curve 1.4 starts at 0.26, the curve 1.6 only at 0.4
-        {anchoredPart(FixedEdges::Three, {150, 30, 100, 40}, kSt3), "Stosunek a/c poza zakresem dopuszczonym przez PN"},
+        {anchoredPart(FixedEdges::Three, {150, 30, 100, 40}, kSt3), outside},
         // the last point of the curve 3.2 is included, a little beyond it is not
-        {anchoredPart(FixedEdges::Three, {320, 501, 100, 40}, kSt3), "Stosunek a/c poza zakresem dopuszczonym przez PN"},
+        {anchoredPart(FixedEdges::Three, {320, 501, 100, 40}, kSt3), outside},
         // admitted by the a/c limit, but the curves 1.0 and 1.2 end at 6.9
-        {anchoredPart(FixedEdges::Three, {100, 700, 100, 40}, kSt3), "Stosunek a/c poza zakresem dopuszczonym przez PN"},
-        {anchoredPart(FixedEdges::Two, {550, 440, 100, 40}, kSt3), "Stosunek a/c poza zakresem dopuszczonym przez PN"},
+        {anchoredPart(FixedEdges::Three, {100, 700, 100, 40}, kSt3), outside},
+        {anchoredPart(FixedEdges::Two, {550, 440, 100, 40}, kSt3), outside},
     };
     for (const auto& [computed, message] : cases) EXPECT_EQ(refusal(computed), message);
 
@@ -177,10 +178,14 @@ TEST(ThicknessRule, RoundsAndAppliesTheGradesLimits)
         {12.5f, 1, 13, ""},
         {12.49f, 1, 12, ""},
         {0.4f, 1, 0, ""},
+        {40, 1, 40, ""},
         {40.4f, 1, 40, ""},
         {40.5f, 1, 0, "Dla stali St0 max. grubość elementu wynosi 40 mm"},
-        {100.4f, 2, 100, ""},
+        {41, 1, 0, "Dla stali St0 max. grubość elementu wynosi 40 mm"},
+        {41, 2, 41, ""},
+        {100, 2, 100, ""},
         {100.5f, 2, 0, "Dla stali St3.. max. grubość elementu wynosi 100 mm"},
+        {101, 2, 0, "Dla stali St3.. max. grubość elementu wynosi 100 mm"},
         {41, 3, 0, "Dla stali St4.. max. grubość elementu wynosi 40 mm"},
         {37.04f, 3, 37, ""},
         // 49 > 30: 48.6 * 295 / 285 = 50.3
