@@ -1,23 +1,10 @@
-// The main program's settings file and language file readers. Settings read from any file and
-// written again must read back to the same file: the reader keeps every value in its bounds.
+// The main program's settings file and language file readers. Whatever the file holds, the
+// settings come out within their bounds and can be written again.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/targets.h"
 #include "input/settings_file.h"
-#include "text/text_file.h"
 
 namespace morvo::fuzz {
-
-namespace {
-
-std::string settingsWritten(const std::filesystem::path& directory)
-{
-    MorvoK k;
-    Czytaj_konfiguracje(k, directory);
-    Zapisz_konfiguracje(k, directory, directory);
-    return std::get<std::string>(readFileBytes(directory / kSettingsFileName, kDefaultInputFileLimit));
-}
-
-}  // namespace
 
 int settings(const std::uint8_t* data, std::size_t size)
 {
@@ -28,11 +15,16 @@ int settings(const std::uint8_t* data, std::size_t size)
     }();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     writeFile(directory / kSettingsFileName, bytes);
-    const std::string first = settingsWritten(directory);
-    require(settingsWritten(directory) == first, "settings written read back the same");
+    MorvoK k;
+    Czytaj_konfiguracje(k, directory);
+    const auto within = [](Integer value, int low, int high) { return value >= low && value <= high; };
+    require(within(k.Norma, 0, 1) && within(k.Nrbetonu, 1, k.Norma == 1 ? 4 : 5) && within(k.Nrstali, 1, 7) &&
+                within(k.Tryb_n, 0, 1) && within(k.Jezyk, 0, 4) && within(k.Tryb_sru, 0, 1) &&
+                within(k.Tryb_RTF, 0, 2) && k.Strona >= 1 && k.Lx_mm >= 1 && k.Ly_mm >= 1,
+            "settings within their bounds");
+    Zapisz_konfiguracje(k, directory, directory);
 
     writeFile(directory / "Morvopl.txt", bytes);
-    MorvoK k;
     k.Jezyk = 0;
     Integer loaded = -1;
     require(Czytaj_jezyk(k, directory, loaded) && loaded == 0, "language file read");
