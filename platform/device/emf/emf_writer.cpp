@@ -113,8 +113,9 @@ void EmfWriter::add(Record record, std::string_view payload)
 {
     const std::size_t padding = (4 - payload.size() % 4) % 4;
     const std::uint64_t size = record.size() + payload.size() + padding;
-    constexpr std::uint64_t kLargest = UINT32_MAX;
-    if (!complete_ || kHeaderSize + recordBytes_ + size + 20 > kLargest) {
+    constexpr std::uint64_t kLargest = UINT32_MAX;  // the header counts the bytes in 32 bits
+    constexpr std::uint64_t kEndRecordBytes = 20;
+    if (!complete_ || kHeaderSize + recordBytes_ + size + kEndRecordBytes > kLargest) {
         complete_ = false;
         return;
     }
