@@ -90,7 +90,6 @@ protected:
         fs::create_directory(dir_ / "folder");
         EXPECT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
         writeTextLines(dir_ / "doc.wyd", {"13,10,10", "Strona 1", "3,10,20", "Tekst"});
-        writeBytes(dir_ / "huge-line.wyd", "3,10,10\r\n" + std::string(100u << 20, 'W') + "\r\n");
     }
 
     // The four paths that name no readable file.
@@ -169,6 +168,7 @@ TEST_F(HostileJobs, NumbersBeyondAnyPageAreDrawnWithinIt)
 TEST_F(HostileJobs, HugeLinesAreRefusedOrLeftOut)
 {
     const std::string hugeLine = (dir_ / "huge-line.wyd").string();
+    writeBytes(hugeLine, "3,10,10\r\n" + std::string(100u << 20, 'W') + "\r\n");
     EXPECT_EQ(run({"-2, 1.0, 0.5, 1.0, 1", hugeLine}, jobFile()), resultLine(kNoMainFile, 0));
     EXPECT_EQ(run({"-2, 1.0, 0.5, 1.0, 1", doc(), hugeLine}, jobFile()), resultLine(1, 2));
     EXPECT_EQ(run({}, hugeLine), resultLine(kNoJobFile, 0));
