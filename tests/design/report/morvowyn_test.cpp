@@ -1,11 +1,13 @@
 #include "common/messages.h"
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,7 @@ protected:
     MorvoWyn& open(const SystemVersion& system)
     {
         services_ = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, metafiles, clipboard, help, system});
+            ResultsServices{forms, utility, metafiles, clipboard, help, system, saveFile, words});
         window = std::make_unique<MorvoWyn>(k, *services_, input, input.cmbStal, dir.path());
         inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
         window->Load();
@@ -121,6 +123,8 @@ protected:
     FakeUtility utility{dir.path(), clipboard};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
     SystemVersion nt;
     InputStandIn input;
     MorvoK k;
