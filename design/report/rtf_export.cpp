@@ -256,11 +256,12 @@ private:
         lines_.push_back(kPard + frame + (style_ == RtfStyle::A ? "     " : "") + kPard);
     }
 
-    // A frame of the body: at the horizontal place x in style B, unplaced in style A.
+    // A frame of the body: in style B at the horizontal place x and at the top of its paragraph,
+    // so that readers do not pile the frames up at the top of the page; unplaced in style A.
     std::string frameAt(FrameSize size, int x, const std::string& file) const
     {
         std::string placement = "\\absw" + std::to_string(size.width) + "\\absh" + std::to_string(size.height);
-        if (style_ == RtfStyle::B) placement += "\\posx" + std::to_string(x);
+        if (style_ == RtfStyle::B) placement += "\\posx" + std::to_string(x) + "\\pvpara\\posy0";
         return frame(placement, kInText, file, size);
     }
 
