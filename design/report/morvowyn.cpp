@@ -315,9 +315,8 @@ bool MorvoWyn::saveExport(const std::string& file, const std::function<void()>& 
     try {
         write();
         return true;
-    } catch (const FileWriteError& error) {
-        s_.forms.messageBox.show(
-            Message("Nie można zapisać pliku \"" + file + "\".\r\n" + error.what(), MsgIcon::Critical, kTitle));
+    } catch (const FileWriteError&) {
+        s_.forms.messageBox.show(Message("Nie można zapisać pliku \"" + file + "\".", MsgIcon::Critical, kTitle));
         return false;
     }
 }
