@@ -14,7 +14,7 @@ namespace {
 constexpr Single kFirstBodyLine = 85.0f;
 constexpr Single kLinePitch = 4.5f;
 
-// The height of each plate case's block; the last ends the block with its lines.
+// Height of the block of each plate slot; the last slot ends the block with its lines.
 constexpr std::array<Single, 9> kPlateBlockHeights = {0, 27.0f, 28.0f, 23.0f, 18.0f, 23.0f, 23.0f, 23.0f, 0};
 
 std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
@@ -101,7 +101,7 @@ private:
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] < 1) continue;
-            const PlateCase& plate = kPlateCases[slot];
+            const PlateSlotReport& plate = kPlateSlotReports[slot];
             if (slot == 1) picture("5, 135.," + y(blockTop - 12.0f) + ", 32.3, 35.5", plate.sketch);
             else if (slot == 2) picture("5, 135.," + y(blockTop) + ", 32.3, 29.3", plate.sketch);
             else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);

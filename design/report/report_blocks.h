@@ -12,24 +12,6 @@ namespace morvo {
 // What every report writer (page description, RTF, text, word-processor document) takes from
 // the report arrays, in the one block order they all walk.
 
-// The plate cases in slot order: the sketch each places (slot 4 has none) and the number of
-// lines of Linie_blachy each owns after line 2.
-struct PlateCase {
-    const char* sketch;
-    int lines;
-};
-inline constexpr std::array<PlateCase, 9> kPlateCases = {{
-    {nullptr, 0},
-    {"Szkic1.bmp", 4},
-    {"Szkic2.bmp", 4},
-    {"Szkic31.bmp", 5},
-    {nullptr, 4},
-    {"Szkic32.bmp", 5},
-    {"Szkic33.bmp", 5},
-    {"Szkic51.bmp", 5},
-    {"Szkic52.bmp", 6},
-}};
-
 inline constexpr const char* kAnchorSketchFileName = "Szkick.bmp";
 // The picture that stands for a case without a sketch of its own.
 inline constexpr const char* kNoSketchPicture = "gkrys0.bmp";

@@ -121,7 +121,7 @@ private:
         int line = 2, placed = 0;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] <= 0) continue;
-            const PlateCase& plate = kPlateCases[slot];
+            const PlateSlotReport& plate = kPlateSlotReports[slot];
             account(kPlateHeightsB[slot]);
             if (plate.sketch) {
                 ++placed;
@@ -145,7 +145,7 @@ private:
         std::vector<int> joins;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] <= 0) continue;
-            const PlateCase& plate = kPlateCases[slot];
+            const PlateSlotReport& plate = kPlateSlotReports[slot];
             ++placed;
             const Single rowHeight = slot == 1 ? 30.0f : slot == 2 ? 24.0f : 18.0f;
             if (slot != 4 && (placed == 1 || (slot >= 5 && placed == 5))) account(rowHeight);
