@@ -30,18 +30,17 @@ constexpr const char* kPar = "\\par ";
 constexpr const char* kPard = "\\pard ";
 constexpr const char* kRowEnd = "\\par \\pard \\plain  ";
 
-// A frame's size in twips and, in style B, its horizontal place.
-struct FrameSize {
-    int width, height;
-};
 // The height each plate case takes in style B.
 constexpr std::array<Single, 9> kPlateHeightsB = {0, 19.02f, 15.85f, 19.02f, 15.85f, 19.02f, 19.02f, 19.02f, 19.02f};
 
+// A frame's size in twips.
+struct FrameSize {
+    int width, height;
+};
 constexpr FrameSize kCaseFrame{2000, 1360}, kFirstPlateFrame{1550, 1700}, kSecondPlateFrame{1550, 1420},
     kPlateFrame{1750, 1120}, kAnchorFrame{4400, 1455};
 
-// Writes the body of either style; the line texts and the accounting as the report file
-// holds them.
+// Writes the document in either style, one RTF line per entry of lines.
 class RtfWriter {
 public:
     RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::tm& now,
