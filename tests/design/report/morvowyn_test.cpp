@@ -400,6 +400,17 @@ TEST_F(ResultsExports, EachExportAsksForItsFileAndWritesItLeavingThePageNumbersA
     EXPECT_EQ(window->StatusBar1.Panels[1].Text, " Strona 7");
 }
 
+TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)
+{
+    openWithPictures();
+    for (const auto& [mode, placed] : {std::pair{1, false}, std::pair{2, true}}) {
+        k.Tryb_RTF = static_cast<Integer>(mode);
+        exportTo(kExports[0], (dir / "Wyniki.rtf").string());
+        // Style B places the case sketch beside its text; style A leaves it in the row.
+        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\absw2000\\absh1360\\posx5500") != std::string::npos, placed);
+    }
+}
+
 TEST_F(ResultsExports, CancellingTheDialogWritesNothing)
 {
     openWithPictures();
