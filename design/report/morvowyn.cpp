@@ -60,7 +60,8 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
       s_(services),
       inputForm_(inputForm),
       steelList_(steelList),
-      programDir_(std::move(programDir))
+      programDir_(std::move(programDir)),
+      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(k, s_.forms, imlKotwy, programDir_); })
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;
@@ -108,6 +109,7 @@ void MorvoWyn::connectHandlers()
     mnuTytul.Click = [this] { mnuTytul_Click(); };
     mnuPowrot.Click = [this] { mnuPowrot_Click(); };
     mnuDalsze_obl.Click = [this] { mnuDalsze_obl_Click(); };
+    mnuDobor_kotwy.Click = [this] { mnuDobor_kotwy_Click(); };
     mnuKoniec.Click = [this] { mnuKoniec_Click(); };
     mnuPomoc.Click = [this] { mnuPomoc_Click(); };
     VScroll.Change = [this] { VScroll_Change(); };
@@ -342,6 +344,25 @@ void MorvoWyn::mnuDalsze_obl_Click()
 {
     mnuGrub_blachy.Enabled = k.Wynik_jest && k.Ile_blachy == 0;
     mnuDobor_kotwy.Enabled = k.Sruby_ok && k.Ile_dobor == 0;
+}
+
+// Without a bolt in tension there is no anchor to choose.
+void MorvoWyn::mnuDobor_kotwy_Click()
+{
+    if (k.Nr_max_S < 1 || k.Nr_max_S > k.Liczba_srub) {
+        s_.forms.messageBox.show(Message("Żadna śruba nie jest rozciągana - nie ma kotwy do doboru.",
+                                         MsgIcon::None, kTitle));
+        return;
+    }
+    s_.forms.display.showModal(doborMorvo_.get());
+    renderAfterDetail();
+}
+
+void MorvoWyn::renderAfterDetail()
+{
+    if (!Zapisz_wyd()) return;
+    Picture2.canvas().Cls();
+    renderPreview();
 }
 
 void MorvoWyn::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "detail/dobor_morvo.h"
 #include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"
 #include "forms/form.h"
+#include "forms/form_instance.h"
 #include "process/program_runner.h"
 #include "process/system_version.h"
 #include "report/print_job.h"
@@ -61,6 +63,7 @@ public:
     void mnuTytul_Click();
     void mnuPowrot_Click();
     void mnuDalsze_obl_Click();
+    void mnuDobor_kotwy_Click();
     void mnuKoniec_Click();
     void mnuPomoc_Click();
     void VScroll_Change();
@@ -81,6 +84,8 @@ private:
     bool runPrintUtility();
     // Renders the report into Picture2 by the preview path chosen when the window was loaded.
     void renderPreview();
+    // After a detail dialog: the command files anew, then the preview.
+    void renderAfterDetail();
     std::optional<std::string> previewMetafile();
     void printJob(PrintMode mode);
     std::optional<Integer> askPageNumber();
@@ -91,6 +96,7 @@ private:
     const ListControl& steelList_;
     std::filesystem::path programDir_;
     bool ending_ = false;
+    FormInstance<Dobor_morvo> doborMorvo_;
 };
 
 }  // namespace morvo
