@@ -2,6 +2,7 @@
 //   draw_pictures <directory>
 #include "canvas/picture_renderer.h"
 #include "qt/qt_renderer.h"
+#include "input/load_sketches.h"
 #include "report/artwork.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,12 @@ int main(int argc, char** argv)
             morvo::drawAnchor(canvas, kind);
             morvo::SavePicture(canvas, directory / morvo::anchorDrawingFile(kind), renderer);
         }
+        for (int sketch = 1; sketch <= morvo::kLoadSketches; ++sketch) {
+            morvo::drawLoadSketch(canvas, sketch);
+            morvo::SavePicture(canvas, directory / morvo::loadSketchFile(sketch), renderer);
+        }
+        morvo::drawColumnSketch(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kColumnSketchFile, renderer);
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;
