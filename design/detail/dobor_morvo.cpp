@@ -31,13 +31,13 @@ Dobor_morvo::Dobor_morvo(MorvoK& state, const FormServices& services, const Imag
 {
     Caption = "Dobór kotwy";
     Geometry.Width = pixels(0, 0, 480, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 410).height;
-    add(SSTab1, "SSTab1", pixels(8, 8, 464, 348)).TabCaption = {"Morvo fajkowa", "Morvo płytkowa"};
+    Geometry.Height = pixels(0, 0, 0, 382).height;
+    add(SSTab1, "SSTab1", pixels(8, 8, 464, 320)).TabCaption = {"Morvo fajkowa", "Morvo płytkowa"};
     layOutTab(kHooked);
     layOutTab(kPlate);
-    add(cmdOK, "cmdOK", pixels(156, 366, 200, 30)).Caption = "O&K - dopisz do wyników";
+    add(cmdOK, "cmdOK", pixels(156, 338, 200, 30)).Caption = "O&K - dopisz do wyników";
     cmdOK.ToolTipText = "Kotwa widoczna w oknie zostanie dopisana do wyników wraz z rysunkiem";
-    add(cmdAnuluj, "cmdAnuluj", pixels(364, 366, 108, 30)).Caption = "Anuluj";
+    add(cmdAnuluj, "cmdAnuluj", pixels(364, 338, 108, 30)).Caption = "Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
@@ -47,11 +47,11 @@ void Dobor_morvo::layOutTab(int tab)
 {
     Control* page = &SSTab1;
     const auto left = [&](Label& label, const char* name, int row, const char* caption, const char* tip) {
-        add(label, indexed(name, tab), pixels(16, 40 + 26 * row, 230, 22), page, tab).Caption = caption;
+        add(label, indexed(name, tab), pixels(16, 12 + 26 * row, 230, 22), page, tab).Caption = caption;
         label.ToolTipText = tip;
     };
     const auto right = [&](Label& label, const std::string& name, int row, const char* caption, const char* tip) {
-        add(label, name, pixels(256, 66 + 26 * row, 190, 22), page, tab).Caption = caption;
+        add(label, name, pixels(256, 38 + 26 * row, 190, 22), page, tab).Caption = caption;
         label.ToolTipText = tip;
     };
     const bool hooked = tab == kHooked;
@@ -70,7 +70,7 @@ void Dobor_morvo::layOutTab(int tab)
     }
     right(lblLcalk[tab], indexed("lblLcalk", tab), 3, "Lcałk. =  ", "Długość całkowita kotwy (wg rysunku)");
     PictureBox& sketch = hooked ? Picture2 : Picture1;
-    add(sketch, hooked ? "Picture2" : "Picture1", pixels(16, 188, 430, 136), page, tab).ToolTipText = "Szkic kotwy";
+    add(sketch, hooked ? "Picture2" : "Picture1", pixels(16, 148, 430, 136), page, tab).ToolTipText = "Szkic kotwy";
     sketch.Stretch = true;
     sketch.Picture = imlKotwy_.ListImages(hooked ? 1 : 2);
 }

@@ -73,22 +73,22 @@ Statyka_sch::Statyka_sch(MorvoK& state, const FormServices& services, std::optio
     : Form("Statyka_sch"), k(state), s_(services), choice_(choice)
 {
     Caption = "Określenie schematu";
-    Geometry.Width = pixels(0, 0, 400, 0).width;
+    Geometry.Width = pixels(0, 0, 430, 0).width;
     Geometry.Height = pixels(0, 0, 0, 216).height;
     add(frmNumer_sch, "frmNumer_sch", pixels(8, 8, 170, 198)).Caption = "Numer schematu";
     for (int i = 0; i < MorvoK::kMaxCases; ++i)
         add(optNumer[i], indexed("optNumer", i), pixels(12, 24 + 28 * i, 146, 22), &frmNumer_sch).Caption =
             "Schemat " + std::to_string(i + 1);
-    add(frmZapis, "frmZapis", pixels(186, 8, 206, 114)).Caption = "Tryb zapisu";
+    add(frmZapis, "frmZapis", pixels(186, 8, 236, 114)).Caption = "Tryb zapisu";
     const std::array<const char*, 3> modes = {"Zapisz jako nowy schemat", "Dodaj do istniejącego schematu",
                                               "Zastąp istniejący schemat"};
     for (int i = 0; i < 3; ++i) {
-        add(optZapis[i], indexed("optZapis", i), pixels(12, 24 + 28 * i, 190, 22), &frmZapis).Caption = modes[i];
+        add(optZapis[i], indexed("optZapis", i), pixels(12, 24 + 28 * i, 220, 22), &frmZapis).Caption = modes[i];
         optZapis[i].Click = [this, i] { optZapis_Click(i); };
     }
-    add(cmdZapisz, "cmdZapisz", pixels(186, 176, 100, 30)).Caption = "Zapisz";
+    add(cmdZapisz, "cmdZapisz", pixels(216, 176, 100, 30)).Caption = "Zapisz";
     cmdZapisz.ToolTipText = "Akceptacja";
-    add(cmdAnuluj, "cmdAnuluj", pixels(292, 176, 100, 30)).Caption = "Anuluj";
+    add(cmdAnuluj, "cmdAnuluj", pixels(322, 176, 100, 30)).Caption = "Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
     cmdZapisz.Click = [this] { cmdZapisz_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
@@ -260,7 +260,7 @@ StatykaS::StatykaS(MorvoK& state, const FormServices& services, Morvo3& inputFor
     add(Label2, "Label2", pixels(8, 308, 560, 20)).Caption =
         "N [kN]           M1 [kNm]        M2 [kNm]       Vx [kN]        Vy [kN]";
     for (int i = 0; i < 5; ++i) {
-        add(Text1[i], indexed("Text1", i), pixels(8 + 110 * i, 330, 100, 24)).Text = "0";
+        add(Text1[i], indexed("Text1", i), pixels(8 + 86 * i, 330, 80, 24)).Text = "0";
         Text1[i].ToolTipText = "Siły w zakotwieniu wywołane obciązeniami wyszczególnionymi na liście";
     }
     add(cmdZapisz, "cmdZapisz", pixels(428, 370, 284, 30)).Caption = "Koniec deklarowania listy obciążeń";
