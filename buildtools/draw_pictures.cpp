@@ -1,8 +1,8 @@
 // Draws the static pictures of the reports and writes them as BMP files into a directory.
 //   draw_pictures <directory>
 #include "canvas/picture_renderer.h"
-#include "qt/qt_renderer.h"
 #include "input/load_sketches.h"
+#include "qt/qt_renderer.h"
 #include "report/artwork.h"
 
 #include <QGuiApplication>
@@ -27,6 +27,10 @@ int main(int argc, char** argv)
         for (const morvo::AnchorKind kind : morvo::kAnchorKinds) {
             morvo::drawAnchor(canvas, kind);
             morvo::SavePicture(canvas, directory / morvo::anchorDrawingFile(kind), renderer);
+        }
+        for (int image = 1; image <= morvo::kPlateCaseDrawings; ++image) {
+            morvo::drawPlateCase(canvas, image);
+            morvo::SavePicture(canvas, directory / morvo::plateCaseDrawingFile(image), renderer);
         }
         for (int sketch = 1; sketch <= morvo::kLoadSketches; ++sketch) {
             morvo::drawLoadSketch(canvas, sketch);

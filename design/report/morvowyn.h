@@ -2,19 +2,23 @@
 
 #include "common/morvok.h"
 #include "detail/dobor_morvo.h"
+#include "detail/grub_bla.h"
 #include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"
+#include "dialogs/save_file_dialog.h"
 #include "forms/form.h"
 #include "forms/form_instance.h"
 #include "process/program_runner.h"
 #include "process/system_version.h"
 #include "report/print_job.h"
 #include "report/report_text.h"
+#include "wordproc/word_processor.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 namespace morvo {
 
@@ -29,10 +33,13 @@ struct ResultsServices {
     const device::ClipboardStore& clipboard;
     HelpViewer& help;
     const SystemVersion& system;
+    SaveFileDialog& saveFile;
+    WordProcessor& words;
 };
 
 // The results window: the report of the last computation as a scrolled preview picture, and
-// the commands that print it, save it as metafiles and edit its header.
+// the commands that print it, save it as metafiles, RTF, text or a word-processor document and
+// edit its header.
 class MorvoWyn : public Form {
 public:
     // steelList is the input form's anchor-steel list, whose entries the report names.
@@ -42,7 +49,8 @@ public:
     PictureBox Picture1, Picture2, Picture3, Picture4, Picture5;
     VScrollBar VScroll;
     StatusBar StatusBar1;
-    ImageList imlRysunki, imlKotwy;
+    ImageList imlRysunki, imlKotwy, imlGrbla;
+    std::array<PictureBox, Grub_bla::kSketches> Picture9;
 
     Menu mnuPlik, mnuNrstrony, mnuZapiszdoc, mnuZapiszrtf, mnuZapiszEMF, mnuZapisztxt, mnuDrukuj,
         mnuDrukuj2, mnuKoniec2;
@@ -58,12 +66,16 @@ public:
 
     void mnuNrstrony_Click();
     void mnuZapiszEMF_Click();
+    void mnuZapiszrtf_Click();
+    void mnuZapisztxt_Click();
+    void mnuZapiszdoc_Click();
     void mnuDrukuj_Click();
     void mnuDrukuj2_Click();
     void mnuTytul_Click();
     void mnuPowrot_Click();
     void mnuDalsze_obl_Click();
     void mnuDobor_kotwy_Click();
+    void mnuGrub_blachy_Click();
     void mnuKoniec_Click();
     void mnuPomoc_Click();
     void VScroll_Change();
@@ -89,6 +101,8 @@ private:
     std::optional<std::string> previewMetafile();
     void printJob(PrintMode mode);
     std::optional<Integer> askPageNumber();
+    std::optional<std::string> askExportFile(const std::string& title, const std::string& extension);
+    bool saveExport(const std::string& file, const std::function<void()>& write);
 
     MorvoK& k;
     const ResultsServices& s_;
@@ -96,6 +110,7 @@ private:
     const ListControl& steelList_;
     std::filesystem::path programDir_;
     bool ending_ = false;
+    FormInstance<Grub_bla> grubBla_;
     FormInstance<Dobor_morvo> doborMorvo_;
 };
 

@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
 #include "format/number_format.h"
+#include "report/report_blocks.h"
 #include "text/text_file.h"
 
 namespace morvo {
@@ -13,24 +14,8 @@ namespace {
 constexpr Single kFirstBodyLine = 85.0f;
 constexpr Single kLinePitch = 4.5f;
 
-// Sketches of the plate cases in slot order, with the lines each writes and the height of its
-// block; slot 4 has no sketch, slot 8 ends the block.
-struct PlateSlot {
-    const char* sketch;
-    int lines;
-    Single blockHeight;
-};
-constexpr std::array<PlateSlot, 9> kPlateSlots = {{
-    {nullptr, 0, 0},
-    {"Szkic1.bmp", 4, 27.0f},
-    {"Szkic2.bmp", 4, 28.0f},
-    {"Szkic31.bmp", 5, 23.0f},
-    {nullptr, 4, 18.0f},
-    {"Szkic32.bmp", 5, 23.0f},
-    {"Szkic33.bmp", 5, 23.0f},
-    {"Szkic51.bmp", 5, 23.0f},
-    {"Szkic52.bmp", 6, 0.0f},  // the last: the block ends with its lines
-}};
+// Height of the block of each plate slot; the last slot ends the block with its lines.
+constexpr std::array<Single, 9> kPlateBlockHeights = {0, 27.0f, 28.0f, 23.0f, 18.0f, 23.0f, 23.0f, 23.0f, 0};
 
 std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
 
@@ -74,43 +59,37 @@ private:
 
     void loadCase(int n)
     {
-        text(k_.Teksty[16] + std::to_string(n));
+        text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
             picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", 41.1, 27.9", caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
         }
         text(report_.Tytuly[2]);
-        for (int line = firstResultLine_; line <= k_.Koniec_wyn[n]; ++line) {
-            if (k_.Omega_wyn[line] == 0) text(k_.Linie_wyn[line]);
-            else if (k_.Omega_wyn[line] == 1) omegaLine(line);
-        }
-        firstResultLine_ = k_.Koniec_wyn[n] + 1;
+        forEachResultLine(
+            k_, n, nrOmega_, [this](const std::string& line) { text(line); },
+            [this](const std::string& line, const std::string& tail) { omegaLine(line, tail); });
         text(report_.Tytuly[2]);
     }
 
     // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail.
-    void omegaLine(int line)
+    void omegaLine(const std::string& line, const std::string& tail)
     {
         lines_.push_back("3,7.0," + y(poz_Y_) + ",1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Linie_wyn[line]);
+        lines_.push_back(line);
         lines_.push_back("3,,,1,,3.2,1.,0.,0,0,0,400,2");
         lines_.push_back("w");
         lines_.push_back("3,,@1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Norma == 1 ? "u" : "d");
+        lines_.push_back(omegaSubscript(k_));
         lines_.push_back("3,,@-1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Omega_txt[nrOmega_]);
-        ++nrOmega_;
+        lines_.push_back(tail);
         poz_Y_ += kLinePitch;
     }
 
     void maxima()
     {
         text(report_.Tytuly[2]);
-        text(report_.Tytuly[3]);
-        text(k_.Teksty[18] + formatNumber(k_.Max_sigb, "##0.0# MPa"));
-        text(k_.Teksty[19] + formatNumber(k_.Max_sigs, "# ##0.0# MPa"));
-        text(k_.Teksty[20] + formatNumber(k_.Max_S, "## ##0.0# kN"));
+        for (const auto& line : maximaLines(report_, k_)) text(line);
     }
 
     void plateBlock()
@@ -122,7 +101,7 @@ private:
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] < 1) continue;
-            const PlateSlot& plate = kPlateSlots[slot];
+            const PlateSlotReport& plate = kPlateSlotReports[slot];
             if (slot == 1) picture("5, 135.," + y(blockTop - 12.0f) + ", 32.3, 35.5", plate.sketch);
             else if (slot == 2) picture("5, 135.," + y(blockTop) + ", 32.3, 29.3", plate.sketch);
             else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);
@@ -130,7 +109,7 @@ private:
             line += plate.lines;
             // The last slot ends the block where its lines end, so what follows stands below.
             if (slot == 8) break;
-            blockTop += plate.blockHeight;
+            blockTop += kPlateBlockHeights[slot];
             poz_Y_ = blockTop;
         }
     }
@@ -140,7 +119,7 @@ private:
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", "Szkick.bmp");
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
         for (int i = 7; i <= k_.Ile_dobor; ++i) text(k_.Linie_dobor[i]);
@@ -151,7 +130,6 @@ private:
     const std::filesystem::path& programDir_;
     std::vector<std::string>& lines_;
     Single poz_Y_ = kFirstBodyLine;
-    int firstResultLine_ = 1;
     int nrOmega_ = 1;
 };
 

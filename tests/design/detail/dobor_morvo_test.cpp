@@ -121,7 +121,7 @@ TEST_F(AnchorDialog, CaptionsOfBothFamilies)
 // dialog is still filled completely.
 TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
 {
-    for (const std::optional<std::string> answer : {std::optional<std::string>("abc"), std::optional<std::string>(""),
+    for (const std::optional<std::string>& answer : {std::optional<std::string>("abc"), std::optional<std::string>(""),
                                                     std::optional<std::string>(), std::optional<std::string>("40000")}) {
         SCOPED_TRACE(answer.value_or("(cancelled)"));
         messages.expect(kZeroTaken);
