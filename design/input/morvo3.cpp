@@ -50,7 +50,8 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
       morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
-      kgm8_([this] { return std::make_unique<KGM8>(k, s_); })
+      kgm8_([this] { return std::make_unique<KGM8>(k, s_); }),
+      statykaS_([this] { return std::make_unique<StatykaS>(k, s_, *this, programDir_); })
 {
     Caption = "Morvo";
     Geometry.Width = pixels(0, 0, 660, 0).width;
@@ -227,6 +228,7 @@ void Morvo3::connectHandlers()
     cmdUsunws.Click = [this] { cmdUsunws_Click(); };
     cmdZmien1fi.Click = [this] { cmdZmien1fi_Click(); };
     cmdZmienwfi.Click = [this] { cmdZmienwfi_Click(); };
+    cmdStatyka.Click = [this] { cmdStatyka_Click(); };
 }
 
 void Morvo3::Form_Load()
@@ -389,6 +391,8 @@ void Morvo3::Ustaw_n_obliczone()
     k.n_Eb = computedModularRatio(k.Eb);
     Text2.Text = formatNumber(k.n_Eb, "###.##");
 }
+
+void Morvo3::cmdStatyka_Click() { s_.display.showModal(statykaS_.get()); }
 
 void Morvo3::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace morvo {
@@ -144,6 +145,43 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
+}
+
+int pixelsOf(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    ASSERT_GT(k.Nr_max_S, 0);
+    const QColor centreLines(0, 128, 128);
+    const QImage before(QString::fromStdString(w.Picture2.Picture.string()));
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "60");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Typ_kotwy, 1);
+    EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), test::readBytes(kShipped / "Kotwa1.bmp"));
+    const auto document = readTextLines(dir / "Morvodes.wyd").value();
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[1]), document.end());
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[9]), document.end());
+
+    const QImage after(QString::fromStdString(w.Picture2.Picture.string()));
+    EXPECT_GT(inkedRows(after), inkedRows(before) + 100);
+    EXPECT_GT(pixelsOf(after, centreLines), pixelsOf(before, centreLines) + 100);
 }
 
 TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
