@@ -1,6 +1,8 @@
 #include "input/settings_file.h"
 
+#include "common/language_files.h"
 #include "common/print_result.h"
+#include "common/settings_lines.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "text/list_items.h"
@@ -18,8 +20,6 @@ namespace morvo {
 namespace {
 
 constexpr int kSettingsLines = 20;
-constexpr std::array<const char*, 5> kLanguageFiles = {
-    "Morvopl.txt", "Morvop2.txt", "Morvogb.txt", "Morvofr.txt", "Morvoge.txt"};
 // Patterns of the five columns of a stored load row.
 constexpr std::array<const char*, 5> kLoadColumnPatterns = {
     "######0   ", "######0   ", "######0     ", "######0   ", "######0"};
@@ -55,13 +55,6 @@ void applyDefaults(MorvoK& k)
     k.Tryb_RTF = 0;
 }
 
-PrintZoneLine valueAndLabel(Integer value, const char* label)
-{
-    PrintZoneLine line;
-    line.number(static_cast<long>(value)).nextZone().text(label);
-    return line;
-}
-
 std::string wholeText(double value) { return std::to_string(static_cast<long long>(Int(value))); }
 
 std::string loadRow(const std::array<Single, 6>& row)
@@ -72,14 +65,19 @@ std::string loadRow(const std::array<Single, 6>& row)
     return text;
 }
 
-std::vector<std::string> settingsLines(const MorvoK& k)
+UserSteels userSteels(MorvoK& k)
+{
+    return {k.Su_fd, k.Su_Re, k.Su_Rm, k.Su_fimax, k.Su_nazwa, k.Sb_fd, k.Sb_tmax, k.Sb_nazwa};
+}
+
+std::vector<std::string> settingsLines(MorvoK& k)
 {
     std::vector<std::string> lines;
-    lines.push_back(valueAndLabel(k.Norma, "Norma").str());
-    lines.push_back(valueAndLabel(k.Strona, "Strona").str());
+    lines.push_back(valueAndLabel(k.Norma, "Norma"));
+    lines.push_back(valueAndLabel(k.Strona, "Strona"));
     lines.push_back(k.Naz_proj);
-    lines.push_back(valueAndLabel(k.Nrbetonu, "Nrbetonu").str());
-    lines.push_back(valueAndLabel(k.Nrstali, "Nrstali").str());
+    lines.push_back(valueAndLabel(k.Nrbetonu, "Nrbetonu"));
+    lines.push_back(valueAndLabel(k.Nrstali, "Nrstali"));
     // Hundredths of n from the product taken beyond single precision, as the stored value
     // always was: 7.89 is kept as 788.
     const double hundredths = Int(static_cast<double>(k.n_Eb) * 100);
@@ -88,53 +86,17 @@ std::vector<std::string> settingsLines(const MorvoK& k)
                         .nextZone()
                         .text(formatNumber(hundredths, "#######"))
                         .str());
-    lines.push_back(valueAndLabel(k.Jezyk, "Jezyk 0-PL 1-P2 2-GB 3-FR 4-DE").str());
+    lines.push_back(valueAndLabel(k.Jezyk, "Jezyk 0-PL 1-P2 2-GB 3-FR 4-DE"));
     for (int row = 1; row <= MorvoK::kMaxCases; ++row) lines.push_back(loadRow(k.Tab_obc[row]));
     lines.push_back(std::to_string(k.Lx_mm));
     lines.push_back(std::to_string(k.Ly_mm));
     lines.push_back(
         PrintZoneLine().text(wholeText(k.Sr_xmm[1])).nextZone().text(wholeText(k.Sr_ymm[1])).str());
-    lines.push_back(valueAndLabel(k.Tryb_sru, "Tryb_sru").str());
-    lines.push_back(PrintZoneLine()
-                        .number(k.Su_fd)
-                        .nextZone()
-                        .number(k.Su_Re)
-                        .nextZone()
-                        .number(k.Su_Rm)
-                        .nextZone()
-                        .number(static_cast<long>(k.Su_fimax))
-                        .nextZone()
-                        .text(k.Su_nazwa)
-                        .str());
-    lines.push_back(PrintZoneLine()
-                        .number(k.Sb_fd)
-                        .nextZone()
-                        .number(static_cast<long>(k.Sb_tmax))
-                        .nextZone()
-                        .text(k.Sb_nazwa)
-                        .str());
-    lines.push_back(valueAndLabel(k.Tryb_RTF, "Tryb_RTF").str());
+    lines.push_back(valueAndLabel(k.Tryb_sru, "Tryb_sru"));
+    lines.push_back(anchorSteelLine(userSteels(k)));
+    lines.push_back(plateSteelLine(userSteels(k)));
+    lines.push_back(valueAndLabel(k.Tryb_RTF, "Tryb_RTF"));
     return lines;
-}
-
-// Reads the next number of the line into an Integer, clamped into [low, high]; a missing or
-// non-numeric item keeps the target.
-void readInteger(ListItemReader& items, Integer& target, double low, double high)
-{
-    if (const auto value = items.number()) target = toInteger(std::clamp(*value, low, high));
-}
-
-void readSingle(ListItemReader& items, Single& target)
-{
-    if (const auto value = items.number())
-        target = static_cast<Single>(std::clamp(*value, -3.0e38, 3.0e38));
-}
-
-// A user steel's limit in mm: 9..119 when the steel is given, 0 when it is not.
-void readLimit(ListItemReader& items, Integer& target)
-{
-    if (const auto value = items.number())
-        target = *value == 0 ? 0 : toInteger(std::clamp(*value, 9.0, 119.0));
 }
 
 void readModularRatio(ListItemReader& items, MorvoK& k)
@@ -172,18 +134,8 @@ void applyLine(MorvoK& k, int number, const std::string& line)
     case 15: readInteger(items, k.Ly_mm, 1, kIntegerMax); break;
     case 16: readFirstBolt(items, k); break;
     case 17: readInteger(items, k.Tryb_sru, 0, 1); break;
-    case 18:
-        readSingle(items, k.Su_fd);
-        readSingle(items, k.Su_Re);
-        readSingle(items, k.Su_Rm);
-        readLimit(items, k.Su_fimax);
-        k.Su_nazwa = items.remainder();
-        break;
-    case 19:
-        readSingle(items, k.Sb_fd);
-        readLimit(items, k.Sb_tmax);
-        k.Sb_nazwa = items.remainder();
-        break;
+    case 18: readAnchorSteelLine(items, userSteels(k)); break;
+    case 19: readPlateSteelLine(items, userSteels(k)); break;
     case 20: readInteger(items, k.Tryb_RTF, 0, 2); break;
     default:
         for (int column = 1; column <= 5; ++column) readSingle(items, k.Tab_obc[number - 7][column]);
@@ -219,14 +171,8 @@ void Czytaj_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir)
 
 bool Czytaj_jezyk(MorvoK& k, const std::filesystem::path& languageDir, Integer& Jezyk_wczytany)
 {
-    const bool known = k.Jezyk >= 0 && k.Jezyk < static_cast<int>(kLanguageFiles.size());
-    const auto lines = known ? readTextLines(languageDir / kLanguageFiles[k.Jezyk]) : std::nullopt;
-    for (int number = 1; number <= MorvoK::kLanguageLines; ++number) {
-        const bool present = lines && number <= static_cast<int>(lines->size());
-        k.Teksty[number] = present ? (*lines)[number - 1] : std::string();
-    }
     Jezyk_wczytany = k.Jezyk;
-    return lines.has_value();
+    return readLanguageTexts(languageFile(languageDir, kLanguageFiles, k.Jezyk), k.Teksty);
 }
 
 }  // namespace morvo
