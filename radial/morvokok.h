@@ -7,6 +7,10 @@
 
 namespace morvo {
 
+// kG per kN and kG/cm² per MPa.
+inline constexpr double kKgPerKn = 101.971621297793;
+inline constexpr double kKgCm2PerMpa = 10.1971621297793;
+
 // The ring-plate program's shared state. Arrays are used from slot 1 (load cases 1..6, bolts
 // 1..50, language lines); slot 0 is not used.
 struct MorvoKOK {
@@ -83,6 +87,25 @@ struct MorvoKOK {
     Integer Tryb_RTF = 0;
 
     Double Rad_st = 0;                                    // degrees per radian
+
+    // A load case as entered and in kilogram-force.
+    void setLoad(int loadCase, Single N, Single M, Single V)
+    {
+        Obc_N[loadCase] = N;
+        Obc_M[loadCase] = M;
+        Obc_V[loadCase] = V;
+        Obc_NkG[loadCase] = N * kKgPerKn;
+        Obc_MkG[loadCase] = M * kKgPerKn;
+        Obc_VkG[loadCase] = V * kKgPerKn;
+    }
+
+    // The radii in cm from the radii in mm.
+    void setRadiiInCm()
+    {
+        Rz_cm = R_zewn / 10.0;
+        Rw_cm = R_wewn / 10.0;
+        R_srub_cm = R_srub / 10.0;
+    }
 };
 
 }  // namespace morvo

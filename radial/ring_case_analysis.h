@@ -5,10 +5,6 @@
 
 namespace morvo {
 
-// kG per kN and kG/cm² per MPa.
-inline constexpr double kKgPerKn = 101.971621297793;
-inline constexpr double kKgCm2PerMpa = 10.1971621297793;
-
 // Analyses the load cases of one computation of a ring base: the eccentricity, the state of
 // the section with its concrete and bolt stresses, and the transfer of the horizontal force.
 // Loads and materials are read from the shared state as the compute command left them.

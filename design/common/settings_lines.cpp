@@ -23,30 +23,24 @@ std::string valueAndLabel(Integer value, const std::string& label)
     return PrintZoneLine().number(static_cast<long>(value)).nextZone().text(label).str();
 }
 
-std::string anchorSteelLine(const UserSteels& s)
+std::string anchorSteelLine(Single fd, Single Re, Single Rm, Integer fimax, const std::string& name)
 {
     return PrintZoneLine()
-        .number(s.Su_fd)
+        .number(fd)
         .nextZone()
-        .number(s.Su_Re)
+        .number(Re)
         .nextZone()
-        .number(s.Su_Rm)
+        .number(Rm)
         .nextZone()
-        .number(static_cast<long>(s.Su_fimax))
+        .number(static_cast<long>(fimax))
         .nextZone()
-        .text(s.Su_nazwa)
+        .text(name)
         .str();
 }
 
-std::string plateSteelLine(const UserSteels& s)
+std::string plateSteelLine(Single fd, Integer tmax, const std::string& name)
 {
-    return PrintZoneLine()
-        .number(s.Sb_fd)
-        .nextZone()
-        .number(static_cast<long>(s.Sb_tmax))
-        .nextZone()
-        .text(s.Sb_nazwa)
-        .str();
+    return PrintZoneLine().number(fd).nextZone().number(static_cast<long>(tmax)).nextZone().text(name).str();
 }
 
 void readAnchorSteelLine(ListItemReader& items, const UserSteels& s)

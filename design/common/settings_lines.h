@@ -24,8 +24,8 @@ struct UserSteels {
     Integer& Sb_tmax;
     std::string& Sb_nazwa;
 };
-std::string anchorSteelLine(const UserSteels& steels);
-std::string plateSteelLine(const UserSteels& steels);
+std::string anchorSteelLine(Single fd, Single Re, Single Rm, Integer fimax, const std::string& name);
+std::string plateSteelLine(Single fd, Integer tmax, const std::string& name);
 void readAnchorSteelLine(ListItemReader& items, const UserSteels& steels);
 void readPlateSteelLine(ListItemReader& items, const UserSteels& steels);
 

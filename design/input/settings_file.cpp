@@ -70,7 +70,7 @@ UserSteels userSteels(MorvoK& k)
     return {k.Su_fd, k.Su_Re, k.Su_Rm, k.Su_fimax, k.Su_nazwa, k.Sb_fd, k.Sb_tmax, k.Sb_nazwa};
 }
 
-std::vector<std::string> settingsLines(MorvoK& k)
+std::vector<std::string> settingsLines(const MorvoK& k)
 {
     std::vector<std::string> lines;
     lines.push_back(valueAndLabel(k.Norma, "Norma"));
@@ -93,8 +93,8 @@ std::vector<std::string> settingsLines(MorvoK& k)
     lines.push_back(
         PrintZoneLine().text(wholeText(k.Sr_xmm[1])).nextZone().text(wholeText(k.Sr_ymm[1])).str());
     lines.push_back(valueAndLabel(k.Tryb_sru, "Tryb_sru"));
-    lines.push_back(anchorSteelLine(userSteels(k)));
-    lines.push_back(plateSteelLine(userSteels(k)));
+    lines.push_back(anchorSteelLine(k.Su_fd, k.Su_Re, k.Su_Rm, k.Su_fimax, k.Su_nazwa));
+    lines.push_back(plateSteelLine(k.Sb_fd, k.Sb_tmax, k.Sb_nazwa));
     lines.push_back(valueAndLabel(k.Tryb_RTF, "Tryb_RTF"));
     return lines;
 }
