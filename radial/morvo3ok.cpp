@@ -123,7 +123,7 @@ void Morvo3OK::layOutGeneralPage()
     add(Option1[1], "Option1(1)", pixels(14, 50, 180, 22), &frmTyp_stopy).Caption = "Żelbetowa";
     Option1[1].Value = true;
 
-    add(Picture2, "Picture2", pixels(404, 214, 220, 190), page, p).ToolTipText =
+    add(Picture2, "Picture2", pixels(404, 196, 220, 190), page, p).ToolTipText =
         "Promienie pierścienia i okręgu śrub";
 }
 

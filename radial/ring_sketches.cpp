@@ -63,26 +63,26 @@ void Rysuj_obciazenia(Canvas& c)
     start(c);
     // The ring in elevation on the foundation, the column above it.
     c.ForeColor = QBColor(0);
-    c.Box(-75, -20, 75, -10);
-    c.Box(-20, -10, 20, 60);
-    c.Line(-100, -20, 100, -20);
+    c.Box(-75, -45, 75, -35);
+    c.Box(-20, -35, 20, 30);
+    c.Line(-100, -45, 100, -45);
     c.ForeColor = QBColor(12);
-    arrow(c, 0, 90, 0, 62);
+    arrow(c, 0, 88, 0, 32);
     label(c, 6, 88, "N");
-    arrow(c, 40, 0, 90, 0);
-    label(c, 74, 16, "V");
+    arrow(c, 40, -25, 90, -25);
+    label(c, 74, -9, "V");
     c.ForeColor = QBColor(1);
-    const double radius = 34;
-    double x = radius * std::cos(0.3), y = 30 + radius * std::sin(0.3);
+    const double radius = 34, centre = 40;
+    double x = radius * std::cos(0.3), y = centre + radius * std::sin(0.3);
     for (int step = 1; step <= 12; ++step) {
         const double angle = 0.3 + step * 0.2;
-        const double nx = radius * std::cos(angle), ny = 30 + radius * std::sin(angle);
+        const double nx = radius * std::cos(angle), ny = centre + radius * std::sin(angle);
         if (step < 12) c.Line(x, y, nx, ny);
         else arrow(c, x, y, nx, ny);
         x = nx;
         y = ny;
     }
-    label(c, -radius - 16, 30 + radius, "M");
+    label(c, -radius - 16, centre + radius, "M");
 }
 
 }  // namespace morvo
