@@ -10,6 +10,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace morvo {
@@ -131,8 +132,10 @@ std::vector<std::string> ringSettingsLines(const MorvoKOK& k)
     lines.push_back(k.Naz_proj);
     lines.push_back(valueAndLabel(k.Nrbetonu, "Nrbetonu"));
     lines.push_back(valueAndLabel(k.Nrstali, "Nrstali"));
-    // Hundredths of n from the double-precision product: 7.59 is kept as 758.
-    lines.push_back(valueAndLabel(k.Tryb_n, formatNumber(Int(k.n_Eb * 100), "#######")));
+    // Whole hundredths of n from the exact product, cut as the stored value always was: the
+    // double nearest 7.59 lies below it, so 7.59 is kept as 758.
+    const long double hundredths = std::floor(static_cast<long double>(k.n_Eb) * 100);
+    lines.push_back(valueAndLabel(k.Tryb_n, formatNumber(static_cast<double>(hundredths), "#######")));
     lines.push_back(valueAndLabel(k.Jezyk, "Jezyk 0-PL 1-P2 2-GB 3-FR 4-DE"));
     for (int c = 1; c <= MorvoKOK::kMaxCases; ++c)
         lines.push_back(dot(k.Obc_N[c], "#####0.0   ") + dot(k.Obc_M[c], "######0.0   ") +
