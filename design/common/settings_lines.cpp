@@ -1,22 +1,13 @@
 #include "common/settings_lines.h"
 
+#include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "text/print_zones.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvo {
-
-namespace {
-
-// A user steel's limit in mm: 9..119 when the steel is given, 0 when it is not.
-void readLimit(ListItemReader& items, Integer& target)
-{
-    if (const auto value = items.number())
-        target = *value == 0 ? 0 : toInteger(std::clamp(*value, 9.0, 119.0));
-}
-
-}  // namespace
 
 std::string valueAndLabel(Integer value, const std::string& label)
 {
@@ -43,25 +34,30 @@ std::string plateSteelLine(Single fd, Integer tmax, const std::string& name)
     return PrintZoneLine().number(fd).nextZone().number(static_cast<long>(tmax)).nextZone().text(name).str();
 }
 
-void readAnchorSteelLine(ListItemReader& items, const UserSteels& s)
-{
-    readSingle(items, s.Su_fd);
-    readSingle(items, s.Su_Re);
-    readSingle(items, s.Su_Rm);
-    readLimit(items, s.Su_fimax);
-    s.Su_nazwa = items.remainder();
-}
-
-void readPlateSteelLine(ListItemReader& items, const UserSteels& s)
-{
-    readSingle(items, s.Sb_fd);
-    readLimit(items, s.Sb_tmax);
-    s.Sb_nazwa = items.remainder();
-}
-
 void readInteger(ListItemReader& items, Integer& target, double low, double high)
 {
     if (const auto value = items.number()) target = toInteger(std::clamp(*value, low, high));
+}
+
+void readLimit(ListItemReader& items, Integer& target)
+{
+    if (const auto value = items.number())
+        target = *value == 0 ? 0 : toInteger(std::clamp(*value, 9.0, 119.0));
+}
+
+std::string hundredthsText(Double n)
+{
+    const long double hundredths = std::floor(static_cast<long double>(n) * 100);
+    return formatNumber(static_cast<double>(hundredths), "#######");
+}
+
+std::optional<Long> readHundredths(ListItemReader& items)
+{
+    const auto hundredths = items.number();
+    if (!hundredths) return std::nullopt;
+    const Long whole = toLong(std::clamp(*hundredths, 0.0, 1.0e9));
+    if (whole <= 0) return std::nullopt;
+    return whole;
 }
 
 void readSingle(ListItemReader& items, Single& target)
