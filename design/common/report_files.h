@@ -1,8 +1,28 @@
 #pragma once
 
+#include <array>
+
 namespace morvo {
 
 // The plate sketch the compute command saves and the report places, under one spelling.
 inline constexpr const char* kPlateSketchFileName = "morvorob.bmp";
+
+// The plate-thickness block of the report by slot 1..8: the lines each case writes and the
+// sketch file saved for it (slot 4 has none).
+struct PlateSlotReport {
+    int lines;
+    const char* sketch;
+};
+inline constexpr std::array<PlateSlotReport, 9> kPlateSlotReports = {{
+    {0, nullptr},
+    {4, "Szkic1.bmp"},
+    {4, "Szkic2.bmp"},
+    {5, "Szkic31.bmp"},
+    {4, nullptr},
+    {5, "Szkic32.bmp"},
+    {5, "Szkic33.bmp"},
+    {5, "Szkic51.bmp"},
+    {6, "Szkic52.bmp"},
+}};
 
 }  // namespace morvo
