@@ -191,10 +191,8 @@ void Morvo3OK::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
     k.Rad_st = 180 / 3.14159265358979;
-    for (int i = 1; i <= MorvoKOK::kMaxCases; ++i) k.Calk_sc[i] = false;
     cmbStal.Clear();
     for (int i = 0; i < kCatalogueSteels; ++i) cmbStal.AddItem(kAnchorSteels[i]);
-    k.Su_jest = false;
     cmbFi.Clear();
     for (const auto& size : kBoltSizes) cmbFi.AddItem(std::to_string(size.diameter));
 

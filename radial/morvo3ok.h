@@ -76,7 +76,6 @@ public:
 
     // Draws the ring and its bolts in Picture1 from the ring and bolt fields.
     void Rysuj_P1();
-    void Odswiez_rysunek() { Rysuj_P1(); }
 
     // Takes the ring fields and the next page number of the last print, then writes the
     // settings; false after telling the user that they could not be written.

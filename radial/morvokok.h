@@ -46,7 +46,6 @@ struct MorvoKOK {
     Integer Nrstali = 0;
     Single Stal_fd = 0, Stal_ft = 0, Stal_fv = 0;         // MPa
     std::string Klasa_stali;
-    bool Su_jest = false;
     std::string Su_nazwa;
     Single Su_fd = 0, Su_Re = 0, Su_Rm = 0;
     Integer Su_fimax = 0;
@@ -59,7 +58,6 @@ struct MorvoKOK {
     Integer Nr_przyp = 0;
     Slots<Single, kMaxCases> Obc_N{}, Obc_M{}, Obc_V{};
     Slots<Double, kMaxCases> Obc_NkG{}, Obc_MkG{}, Obc_VkG{};
-    Slots<bool, kMaxCases> Calk_sc{};
 
     // Results per case. Obc_e is the eccentricity by the moment's magnitude [cm]; Os_a the
     // neutral axis from the centre towards the compressed edge [cm]; stresses in kG/cm², bolt

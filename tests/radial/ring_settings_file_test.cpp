@@ -117,6 +117,16 @@ TEST_F(Morvo3OKTest, TheDialogRoundsTheComputedRatioWhereTheOptionDoesNot)
     f.click(f.Wsp_n[1]);
     EXPECT_DOUBLE_EQ(k.n_Eb, 6.41);
     EXPECT_EQ(k.Tryb_n, 1);
+
+    // With n given by the user a change of class asks for n again.
+    f.selectTab(f.SSTab1, 1);
+    display.expectModal("MorvoPon", [](Form& dialog) { dialog.click(static_cast<MorvoPon&>(dialog).cmdn[0]); });
+    f.choose(f.cmbBeton, 0);
+    leave(f.cmbBeton);
+    EXPECT_TRUE(display.allShown());
+    EXPECT_EQ(k.Eb, 27000);
+    EXPECT_DOUBLE_EQ(k.n_Eb, 6);
+    EXPECT_EQ(f.Text2.Text, "6.");
 }
 
 TEST_F(Morvo3OKTest, AGivenRatioOf759IsStoredAs758)
