@@ -1,8 +1,11 @@
 #include "radial/ring_case_analysis.h"
 
+#include "ring_integration.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace morvo {
@@ -133,6 +136,55 @@ TEST_F(RingCaseAnalysisTest, TheLargestConcreteStressCountsCasesWithinTheKern)
     EXPECT_FLOAT_EQ(k.Max_sigb, static_cast<Single>(k.Sig_b[2]));
     EXPECT_EQ(k.Max_sigs, 0);
     EXPECT_EQ(k.Max_S, 0);
+}
+
+// Seeded rings of every bolt count 1..50 under loads inside and outside the kern, with moments
+// of either sign: each case holds the equilibrium of the integrated ring, and a negative moment
+// gives the results of the positive one.
+TEST(RingCaseAnalysisTable, EveryCaseHoldsTheIntegratedEquilibrium)
+{
+    std::mt19937 random(5103);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int withinTheKern = 0, cracked = 0;
+    for (int c = 0; c < 600; ++c) {
+        const double Rz = 20 + 280 * unit(random), Rw = Rz * 0.9 * unit(random);
+        const test::IntegratedRing r{Rz, Rw, Rw + (Rz - Rw) * unit(random), 1 + c % 50, 5.61, 5 + 10 * unit(random)};
+        const RingSection ring(r.Rz, r.Rw, r.R, r.bolts, r.As, r.n_Eb);
+        MorvoKOK k;
+        k.Rz_cm = r.Rz;
+        k.Rw_cm = r.Rw;
+        k.R_srub_cm = r.R;
+        k.Liczba_srub = static_cast<Integer>(r.bolts);
+        k.As_sruby = r.As;
+        k.n_Eb = r.n_Eb;
+        k.R_rdzenia = ring.R_rdzenia();
+        k.Stal_ft = k.Stal_fv = 200;
+        const Single N = static_cast<Single>(10 + 5000 * unit(random));
+        // Eccentricities from a tenth of the kern radius to twenty times the ring's radius [m].
+        const double e = k.R_rdzenia * std::pow(10.0, -1 + std::log10(20 * Rz / k.R_rdzenia + 10) * unit(random));
+        const Single M = static_cast<Single>(N * e / 100);
+        for (const Single sign : {1.0f, -1.0f}) {
+            k.setLoad(c % 2 + 1 + (sign < 0 ? 2 : 0), N, sign * M, 0);
+            k.Nr_przyp = static_cast<Integer>(c % 2 + 1 + (sign < 0 ? 2 : 0));
+            ASSERT_TRUE(RingCaseAnalysis(k, ring).Oblicz_przypadek()) << "n " << r.bolts << " e " << e;
+        }
+        const int positive = c % 2 + 1, negative = positive + 2;
+        EXPECT_EQ(k.Sig_b[negative], k.Sig_b[positive]);
+        EXPECT_EQ(k.Os_a[negative], k.Os_a[positive]);
+        const double NkG = k.Obc_NkG[positive], MkGcm = std::fabs(k.Obc_MkG[positive]) * 100;
+        if (k.Obc_e[positive] <= k.R_rdzenia) {
+            ++withinTheKern;
+            EXPECT_NEAR(k.Sig_b[positive], NkG / r.area() + MkGcm * Rz / r.inertia(), 1e-9 * k.Sig_b[positive]);
+            continue;
+        }
+        ++cracked;
+        const double d = k.Os_a[positive];
+        const auto integrated = r.resultant(d, k.Sig_b[positive] / (Rz - d));
+        EXPECT_NEAR(integrated.force, NkG, 1e-6 * NkG) << "n " << r.bolts << " e " << e;
+        EXPECT_NEAR(integrated.moment, MkGcm, 1e-6 * MkGcm) << "n " << r.bolts << " e " << e;
+    }
+    EXPECT_GT(withinTheKern, 200);
+    EXPECT_GT(cracked, 200);
 }
 
 }  // namespace
