@@ -55,6 +55,21 @@ void RingCaseAnalysis::wholeRingCompressed(int c)
     k_.Max_sigb = std::max<Single>(k_.Max_sigb, static_cast<Single>(k_.Sig_b[c]));
 }
 
+// All bolts, or those of the compressed zone: every bolt of a ring within the kern.
+int RingCaseAnalysis::shearBolts() const
+{
+    if (k_.Tryb_sru == 0 || wholeRing_) return k_.Liczba_srub;
+    return static_cast<int>(std::count_if(k_.Sig_i.begin() + 1, k_.Sig_i.begin() + 1 + k_.Liczba_srub,
+                                          [](double stress) { return stress < 0; }));
+}
+
+double RingCaseAnalysis::largestTension(int c) const
+{
+    double largest = 0;
+    for (int i = 1; i <= k_.Liczba_srub; ++i) largest = std::max(largest, k_.Sig_sruby[c][i]);
+    return largest;
+}
+
 void RingCaseAnalysis::checkHorizontalForce(int c)
 {
     k_.Linie_V[c].clear();
@@ -66,21 +81,11 @@ void RingCaseAnalysis::checkHorizontalForce(int c)
         return;
     }
     const bool allBolts = k_.Tryb_sru == 0;
-    int shearBolts = k_.Liczba_srub;
-    if (!allBolts && !wholeRing_)
-        shearBolts = static_cast<int>(std::count_if(k_.Sig_i.begin() + 1, k_.Sig_i.begin() + 1 + k_.Liczba_srub,
-                                                    [](double s) { return s < 0; }));
-    const double Av = k_.As_sruby * shearBolts;
+    const double Av = k_.As_sruby * shearBolts();
     const double tau = Av > 0 ? VkG / Av / kKgCm2PerMpa : 0;
-    double ratio = 0;
-    if (allBolts) {
-        double F = 0;
-        for (int i = 1; i <= k_.Liczba_srub; ++i) F = std::max(F, k_.Sig_sruby[c][i]);
-        ratio = std::pow(F / kKgCm2PerMpa / k_.Stal_ft, 2) + std::pow(tau / k_.Stal_fv, 2);
-    } else {
-        ratio = tau / k_.Stal_fv;
-    }
-    const Single r = static_cast<Single>(ratio);
+    const Single r = static_cast<Single>(allBolts ? std::pow(largestTension(c) / kKgCm2PerMpa / k_.Stal_ft, 2) +
+                                                        std::pow(tau / k_.Stal_fv, 2)
+                                                  : tau / k_.Stal_fv);
     const int firstText = allBolts ? 50 : 47;
     // No bolt in the compressed zone: nothing carries the force.
     if (!allBolts && Av <= 0) {

@@ -19,6 +19,8 @@ private:
     bool Szukaj_osi_pierscienia();
     void wholeRingCompressed(int loadCase);
     void checkHorizontalForce(int loadCase);
+    int shearBolts() const;
+    double largestTension(int loadCase) const;
 
     MorvoKOK& k_;
     const RingSection& ring_;
