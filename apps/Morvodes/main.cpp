@@ -1,6 +1,7 @@
 // The main design program: rectangular base plates with freely placed anchor bolts.
 #include "common/morvok.h"
 #include "device/qt/qt_metafile_pictures.h"
+#include "dialogs/qt_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/morvo3.h"
 #include "qt/qt_dialogs.h"
@@ -10,6 +11,7 @@
 #include "qt/qt_renderer.h"
 #include "qt/qt_screen.h"
 #include "report/morvowyn.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -42,7 +44,9 @@ int main(int argc, char** argv)
         morvo::device::ClipboardStore::forCurrentUser().value_or(morvo::device::ClipboardStore(programDir));
     morvo::QtHelpViewer help;
     const morvo::SystemVersion system;
-    const morvo::ResultsServices results{services, programs, metafiles, clipboard, help, system};
+    morvo::QtSaveFileDialog saveFile;
+    morvo::RtfWordProcessor words("Arial", 8);
+    const morvo::ResultsServices results{services, programs, metafiles, clipboard, help, system, saveFile, words};
 
     morvo::MorvoK k;
     morvo::Morvo3* input = nullptr;
