@@ -342,20 +342,21 @@ void Morvo3OK::Ustaw_liczbe_przyp()
     }
 }
 
-// The ring fields as the settings keep them; a field that holds no usable value keeps the
-// value of the last calculation or of the settings.
+// The ring fields as the settings keep them; a field that holds no value the ring can have
+// keeps the value of the last calculation or of the settings.
 void Morvo3OK::takeRingFields()
 {
-    const auto take = [](const TextBox& field, Single& target) {
+    const auto take = [](const TextBox& field, Single& target, bool zeroAllowed) {
         const auto value = parseNumber(field.Text);
-        if (value && *value >= 0 && *value <= 1e9) target = static_cast<Single>(*value);
+        if (value && *value <= 1e9 && (*value > 0 || (zeroAllowed && *value == 0)))
+            target = static_cast<Single>(*value);
     };
-    take(Text3, k.R_zewn);
-    take(Text4, k.R_wewn);
-    take(Text11, k.R_srub);
+    take(Text3, k.R_zewn, false);
+    take(Text4, k.R_wewn, true);
+    take(Text11, k.R_srub, false);
     k.Nr_fi = static_cast<Integer>(cmbFi.ListIndex() + 1);
     const auto bolts = parseNumber(Text12.Text);
-    if (bolts && *bolts >= 0 && *bolts <= MorvoKOK::kMaxBolts) k.Liczba_srub = toInteger(*bolts);
+    if (bolts && *bolts >= 0.5 && *bolts < MorvoKOK::kMaxBolts + 0.5) k.Liczba_srub = toInteger(*bolts);
 }
 
 bool Morvo3OK::Zapisz_konfiguracje()

@@ -41,11 +41,13 @@ void readLoadRow(ListItemReader& items, MorvoKOK& k, int loadCase)
     k.setLoad(loadCase, N, M, V);
 }
 
-void readRadius(ListItemReader& items, Single& radius)
+// A radius the ring can have: above 0, or 0 for the inner radius of a full plate. Another
+// value keeps the default, so that the preview can draw at start.
+void readRadius(ListItemReader& items, Single& radius, bool zeroAllowed)
 {
-    Single value = radius;
+    Single value = -1;
     readSingle(items, value);
-    radius = std::max<Single>(value, 0);
+    if (value > 0 || (zeroAllowed && value == 0)) radius = value;
 }
 
 void applyLine(MorvoKOK& k, int number, const std::string& line)
@@ -53,15 +55,15 @@ void applyLine(MorvoKOK& k, int number, const std::string& line)
     if (readHeadLine(k, number, line, kCatalogueSteels)) return;
     ListItemReader items(line);
     switch (number) {
-    case 14: readRadius(items, k.R_zewn); break;
-    case 15: readRadius(items, k.R_wewn); break;
-    case 16: readRadius(items, k.R_srub); break;
+    case 14: readRadius(items, k.R_zewn, false); break;
+    case 15: readRadius(items, k.R_wewn, true); break;
+    case 16: readRadius(items, k.R_srub, false); break;
     case 17: readInteger(items, k.Tryb_sru, 0, 1); break;
     case 18:
     case 19: readUserSteelLine(k, number == 18, line); break;
     case 20: readInteger(items, k.Tryb_RTF, 0, 2); break;
     case 21: readInteger(items, k.Nr_fi, 0, 13); break;
-    case 22: readInteger(items, k.Liczba_srub, 0, MorvoKOK::kMaxBolts); break;
+    case 22: readInteger(items, k.Liczba_srub, 1, MorvoKOK::kMaxBolts); break;
     default: readLoadRow(items, k, number - 7);
     }
 }

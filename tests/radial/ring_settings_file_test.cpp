@@ -68,8 +68,8 @@ TEST(RingSettingsFile, AMissingOrCorruptFileGivesTheDefaults)
 
     writeTextLines(dir / kRingSettingsFileName,
                    {"x", "-5 Strona", "", "99 Nrbetonu", "0 Nrstali", "1 abc", "9 Jezyk", "1e40 x 3",
-                    "", "", "", "", "", "-300 R_zewn", "sto", "", "", "", "", "7 Tryb_RTF", "40 Numer_sruby",
-                    "900 Liczba_srub"});
+                    "", "", "", "", "", "-300 R_zewn", "0 R_wewn", "sto", "", "", "", "7 Tryb_RTF",
+                    "40 Numer_sruby", "0 Liczba_srub"});
     MorvoKOK corrupt;
     Czytaj_konfiguracje(corrupt, dir.path());
     EXPECT_EQ(corrupt.Norma, 1);
@@ -80,11 +80,12 @@ TEST(RingSettingsFile, AMissingOrCorruptFileGivesTheDefaults)
     EXPECT_EQ(corrupt.n_Eb, 6);
     EXPECT_EQ(corrupt.Jezyk, 4);
     EXPECT_EQ(corrupt.Obc_M[1], 100);
-    EXPECT_EQ(corrupt.R_zewn, 0);
-    EXPECT_EQ(corrupt.R_wewn, 300);
+    EXPECT_EQ(corrupt.R_zewn, 600);
+    EXPECT_EQ(corrupt.R_wewn, 0);
+    EXPECT_EQ(corrupt.R_srub, 450);
     EXPECT_EQ(corrupt.Tryb_RTF, 2);
     EXPECT_EQ(corrupt.Nr_fi, 13);
-    EXPECT_EQ(corrupt.Liczba_srub, 50);
+    EXPECT_EQ(corrupt.Liczba_srub, 1);
 
     std::filesystem::remove(dir / kRingSettingsFileName);
     std::filesystem::create_directory(dir / kRingSettingsFileName);
