@@ -148,6 +148,19 @@ TEST_F(Morvo3OKTest, TheSettingsWrittenAtExitRestoreTheRingAtTheNextStart)
     EXPECT_EQ(circles(next.Picture1).size(), 3u + 8u);
 }
 
+TEST_F(Morvo3OKTest, FieldsWithoutAUsableValueKeepTheLastRingInTheSettings)
+{
+    Morvo3OK& f = start();
+    f.Text3.Text = "abc";
+    f.Text4.Text = "0";
+    f.Text12.Text = "0";
+    f.click(f.cmdKoniec);
+    const auto lines = *readTextLines(dir / kRingSettingsFileName);
+    EXPECT_EQ(lines[13], "600           R_zewn");
+    EXPECT_EQ(lines[14], "0             R_wewn");
+    EXPECT_EQ(lines[21], " 8            Liczba_srub");
+}
+
 TEST_F(Morvo3OKTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramStays)
 {
     Morvo3OK& f = start();
