@@ -3,6 +3,7 @@
 #include "canvas/picture_renderer.h"
 #include "qt/qt_renderer.h"
 #include "report/artwork.h"
+#include "report/report_blocks.h"
 
 #include <QGuiApplication>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
             morvo::drawPlateCase(canvas, image);
             morvo::SavePicture(canvas, directory / morvo::plateCaseDrawingFile(image), renderer);
         }
+        morvo::drawWholePlateCompressed(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kNoSketchPicture, renderer);
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;

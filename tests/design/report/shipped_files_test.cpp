@@ -4,6 +4,7 @@
 #include "qt/qt_help_viewer.h"
 #include "qt/qt_renderer.h"
 #include "report/artwork.h"
+#include "report/report_blocks.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void drawShipped(Canvas& canvas, const std::string& name)
         if (anchorDrawingFile(kind) == name) return drawAnchor(canvas, kind);
     for (int image = 1; image <= kPlateCaseDrawings; ++image)
         if (plateCaseDrawingFile(image) == name) return drawPlateCase(canvas, image);
+    if (name == kNoSketchPicture) return drawWholePlateCompressed(canvas);
 }
 
 TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
@@ -54,7 +56,8 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
                                       {"Grbla4.bmp", 33.7, 22.3},
                                       {"Grbla5.bmp", 33.7, 22.3},
                                       {"Grbla6.bmp", 33.7, 22.3},
-                                      {"Grbla7.bmp", 33.7, 22.3}};
+                                      {"Grbla7.bmp", 33.7, 22.3},
+                                      {"gkrys0.bmp", 41.1, 27.9}};
     test::TempDir dir;
     for (const ShippedPicture& picture : shipped) {
         SCOPED_TRACE(picture.name);
