@@ -1,6 +1,8 @@
 #include "input/morvo3.h"
 
 #include "calc/design_values.h"
+#include "common/input_handlers.h"
+#include "common/language_files.h"
 #include "common/messages.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
@@ -304,8 +306,7 @@ void Morvo3::Text1_LostFocus() { Ustaw_liczbe_przyp(); }
 
 void Morvo3::Jezyk_Click(int index)
 {
-    k.Jezyk = static_cast<Integer>(index);
-    if (index != Jezyk_wczytany) Czytaj_jezyk_z_komunikatem();
+    morvo::Jezyk_Click(index, k.Jezyk, Jezyk_wczytany, [this] { Czytaj_jezyk_z_komunikatem(); });
 }
 
 void Morvo3::Norma_Click(int index)
@@ -321,7 +322,7 @@ void Morvo3::Norma_Click(int index)
     if (k.Tryb_n == 0) Ustaw_n_obliczone();
 }
 
-void Morvo3::optRTF_Click(int index) { k.Tryb_RTF = static_cast<Integer>(index); }
+void Morvo3::optRTF_Click(int index) { morvo::optRTF_Click(index, k.Tryb_RTF); }
 
 void Morvo3::cmdKoniec_Click()
 {
@@ -337,10 +338,7 @@ void Morvo3::cmbBeton_LostFocus()
     else Okno_wsp_n();
 }
 
-void Morvo3::cmbStal_LostFocus()
-{
-    if (cmbStal.ListIndex() >= 0) k.Nrstali = static_cast<Integer>(cmbStal.ListIndex() + 1);
-}
+void Morvo3::cmbStal_LostFocus() { morvo::cmbStal_LostFocus(cmbStal, k.Nrstali); }
 
 void Morvo3::Wsp_n_Click(int index)
 {
@@ -364,8 +362,7 @@ Control& Morvo3::focusTarget(int page)
 void Morvo3::Czytaj_jezyk_z_komunikatem()
 {
     if (!Czytaj_jezyk(k, programDir_, Jezyk_wczytany))
-        s_.messageBox.show(Message("Nie można odczytać pliku tekstów wyników w wybranym języku.",
-                                   MsgIcon::Exclamation, kErrorTitle));
+        s_.messageBox.show(Message(kLanguageFileMissing, MsgIcon::Exclamation, kErrorTitle));
 }
 
 void Morvo3::Wypelnij_liste_betonow(Integer norma)
