@@ -26,13 +26,10 @@ namespace morvo {
 namespace {
 
 constexpr const char* kTitle = "Morvo 2005 Pr";
-constexpr const char* kPreviewMetafile = "$a1.emf";
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 constexpr const char* kAnchorSketchFile = "Szkick.bmp";
 constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
-constexpr Single kFirstPreviewHeight = 2400;
-constexpr Single kScrollMargin = 25;
 
 std::tm now()
 {
@@ -40,13 +37,6 @@ std::tm now()
     std::tm local{};
     localtime_r(&time, &local);
     return local;
-}
-
-std::optional<std::string> readBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -65,6 +55,7 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
       inputForm_(inputForm),
       steelList_(steelList),
       programDir_(std::move(programDir)),
+      runs_(services, programDir_, kTitle, kMainCommandFiles, kPreviewPicture),
       grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); }),
       doborMorvo_([this] { return std::make_unique<Dobor_morvo>(k, s_.forms, imlKotwy, programDir_); })
 {
@@ -172,26 +163,9 @@ void MorvoWyn::saveCaseSketches()
     }
 }
 
-// The preview picture fills the window's width; the scroll bar moves it up and down over the
-// height of the picture shown.
 void MorvoWyn::layOutPreview(bool afterRender)
 {
-    const Single clientHeight = Geometry.Height - StatusBar1.Height;
-    Picture1.Left = Picture1.Top = 0;
-    Picture1.Width = Geometry.Width - VScroll.Width;
-    Picture1.Height = clientHeight;
-    Picture2.Left = Picture2.Top = 0;
-    Picture2.Width = Picture1.Width;
-    if (!afterRender) Picture2.Height = kFirstPreviewHeight;
-    VScroll.Left = Picture1.Width;
-    VScroll.Top = 0;
-    VScroll.Height = Picture1.Height - kScrollMargin;
-    VScroll.Max = std::max<Long>(0, static_cast<Long>(std::lround(Picture2.Height - Picture1.Height + kScrollMargin)));
-    VScroll.LargeChange = std::max<Long>(1, static_cast<Long>(Picture1.Height));
-    VScroll.SmallChange = std::max<Long>(1, static_cast<Long>(Picture1.Height / 10));
-    VScroll.Value = std::min(VScroll.Value, VScroll.Max);
-    VScroll.Enabled = Picture1.Height < Picture2.Height;
-    VScroll_Change();
+    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height, afterRender);
 }
 
 void MorvoWyn::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
@@ -215,88 +189,23 @@ void MorvoWyn::Naglowek()
 
 bool MorvoWyn::Zapisz_wyd()
 {
-    try {
+    return runs_.writeFile([this] {
         if (k.Ile_dobor >= 1 && k.Typ_kotwy >= 1 && k.Typ_kotwy <= imlKotwy.count())
             copyPicture(imlKotwy.ListImages(k.Typ_kotwy), programDir_ / kAnchorSketchFile);
         morvo::Zapisz_wyd(report, k, programDir_);
-        return true;
-    } catch (const FileWriteError& error) {
-        s_.forms.messageBox.show(Message(error.what(), MsgIcon::Critical, kTitle));
-        return false;
-    }
+    });
 }
 
-bool MorvoWyn::writeJob(PrintMode mode)
-{
-    try {
-        writePrintJob(programDir_, mode, k.Strona);
-        return true;
-    } catch (const FileWriteError& error) {
-        s_.forms.messageBox.show(Message(error.what(), MsgIcon::Critical, kTitle));
-        return false;
-    }
-}
-
-bool MorvoWyn::runPrintUtility()
-{
-    const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName,
-                                         {(programDir_ / kPrintJobFileName).string()});
-    if (outcome == ProgramRunner::Outcome::Ended) return true;
-    s_.forms.messageBox.show(Message(outcome == ProgramRunner::Outcome::NotStarted
-                                         ? "Nie można uruchomić programu drukującego Q17_drk."
-                                         : "Program drukujący Q17_drk nie zakończył pracy i został zatrzymany.",
-                                     MsgIcon::Critical, kTitle));
-    return false;
-}
-
-// The command files are written; the job and the run give the picture of Picture2.
 void MorvoWyn::renderPreview()
 {
-    const PrintMode mode = Podglad_z_pliku ? PrintMode::PreviewToMetafile : PrintMode::PreviewToClipboard;
-    if (!writeJob(mode)) return;
-    if (!Podglad_z_pliku) s_.clipboard.clear();
-    if (!runPrintUtility()) return;
-    const auto metafile = previewMetafile();
-    const auto picture = metafile ? s_.metafiles.render(*metafile) : std::nullopt;
-    if (!picture) {
-        s_.forms.messageBox.show(
-            Message("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation, kTitle));
-        return;
-    }
-    try {
-        writeBmp(programDir_ / kPreviewPicture, *picture);
-    } catch (const FileWriteError& error) {
-        s_.forms.messageBox.show(Message(error.what(), MsgIcon::Exclamation, kTitle));
-        return;
-    }
-    Picture2.Picture = programDir_ / kPreviewPicture;
-    Picture2.Height = static_cast<Single>(picture->height) * kTwipsPerPixel;
-    layOutPreview(true);
+    if (runs_.renderPreview(Picture2, Podglad_z_pliku, k.Strona)) layOutPreview(true);
 }
 
-std::optional<std::string> MorvoWyn::previewMetafile()
-{
-    if (!Podglad_z_pliku) return s_.clipboard.enhancedMetafile();
-    const auto file = programDir_ / kPreviewMetafile;
-    auto bytes = readBytes(file);
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return bytes;
-}
-
-// Print and metafile commands: the header anew, the job, the command files, the run. A failed
-// job is told with the utility's result; a cancelled one (0) is not.
+// Print and metafile commands: the header anew, the job, the command files, the run.
 void MorvoWyn::printJob(PrintMode mode)
 {
     Naglowek();
-    if (!writeJob(mode) || !Zapisz_wyd() || !runPrintUtility()) return;
-    const auto result = readPrintResult(programDir_);
-    if (result && result->wynik >= 0) return;
-    s_.forms.messageBox.show(Message(
-        result ? "Program drukujący zakończył pracę z błędem (wynik " +
-                     formatNumber(static_cast<double>(result->wynik), "0") + ")."
-               : std::string("Program drukujący nie zapisał wyniku pracy."),
-        MsgIcon::Critical, mode == PrintMode::PrintWithDialog ? "Morvo Pr" : kTitle));
+    runs_.print(mode, k.Strona, [this] { return Zapisz_wyd(); }, "Morvo Pr");
 }
 
 void MorvoWyn::mnuDrukuj_Click() { printJob(PrintMode::PrintDefault); }
@@ -305,44 +214,20 @@ void MorvoWyn::mnuDrukuj2_Click() { printJob(PrintMode::PrintWithDialog); }
 
 void MorvoWyn::mnuZapiszEMF_Click() { printJob(PrintMode::SaveMetafiles); }
 
-// The save dialog of an export: nothing when the user cancels.
-std::optional<std::string> MorvoWyn::askExportFile(const std::string& title, const std::string& extension)
-{
-    SaveFileRequest request;
-    request.title = title;
-    request.fileName = "Wyniki";
-    request.defaultExtension = extension;
-    request.filters = {{"plik wyników (*." + extension + ")", "*." + extension}, {"wszystkie pliki (*.*)", "*.*"}};
-    request.overwritePrompt = true;
-    return s_.saveFile.ask(request);
-}
-
-// The export is written whole or, when that fails, not at all, and the user is told.
-bool MorvoWyn::saveExport(const std::string& file, const std::function<void()>& write)
-{
-    try {
-        write();
-        return true;
-    } catch (const FileWriteError&) {
-        s_.forms.messageBox.show(Message("Nie można zapisać pliku \"" + file + "\".", MsgIcon::Critical, kTitle));
-        return false;
-    }
-}
-
 void MorvoWyn::mnuZapiszrtf_Click()
 {
     if (k.Tryb_RTF != 1 && k.Tryb_RTF != 2) return;
-    const auto file = askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
+    const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
-    saveExport(*file, [&] {
+    runs_.saveExport(*file, [&] {
         writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), now(), programDir_));
     });
 }
 
 void MorvoWyn::mnuZapisztxt_Click()
 {
-    if (const auto file = askExportFile("Podaj nazwę pliku tekstowego", "txt"))
-        saveExport(*file, [&] { writeTextLines(*file, textReport(report, k)); });
+    if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
+        runs_.saveExport(*file, [&] { writeTextLines(*file, textReport(report, k)); });
 }
 
 // The document is built first, then saved under the name the user gives.
@@ -356,30 +241,17 @@ void MorvoWyn::mnuZapiszdoc_Click()
                                          MsgIcon::Critical, kTitle));
         return;
     }
-    const auto file = askExportFile("Podaj nazwę dokumentu Word'a", "doc");
-    if (!file || !saveExport(*file, [&] { document->saveAs(*file); })) return;
+    const auto file = runs_.askExportFile("Podaj nazwę dokumentu Word'a", "doc");
+    if (!file || !runs_.saveExport(*file, [&] { document->saveAs(*file); })) return;
     document->close();
     s_.forms.messageBox.show(Message("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
                                      "widokiem ustawionym na 'Układ strony'",
                                      MsgIcon::None, "Dokument Word'a"));
 }
 
-// A whole page number from 1 to 9999; nothing when the user cancels or gives none.
-std::optional<Integer> MorvoWyn::askPageNumber()
-{
-    const auto answer = s_.forms.inputBox.ask(InputRequest("Podaj nr strony", kTitle, std::to_string(k.Strona)));
-    if (!answer) return std::nullopt;
-    const auto page = parseNumber(*answer);
-    if (!page || *page != std::floor(*page) || *page < 1 || *page > 9999) {
-        s_.forms.messageBox.show(Message(kNotANumber, MsgIcon::Critical, kTitle));
-        return std::nullopt;
-    }
-    return static_cast<Integer>(*page);
-}
-
 void MorvoWyn::mnuNrstrony_Click()
 {
-    if (const auto page = askPageNumber()) {
+    if (const auto page = runs_.askPageNumber(k.Strona)) {
         k.Strona = *page;
         setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
     }
@@ -395,7 +267,7 @@ void MorvoWyn::mnuTytul_Click()
 void MorvoWyn::StatusBar1_PanelClick(int panel)
 {
     if (panel == kPageNumberPanel) {
-        if (const auto page = askPageNumber()) {
+        if (const auto page = runs_.askPageNumber(k.Strona)) {
             k.Strona = *page;
             setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "report/print_job.h"
 #include "report/report_text.h"
 
 #include <filesystem>
@@ -11,6 +12,7 @@ namespace morvo {
 
 inline constexpr const char* kDocumentFileName = "Morvodes.wyd";
 inline constexpr const char* kPageHeaderFileName = "Morvodes1.wyd";
+inline const CommandFiles kMainCommandFiles{kDocumentFileName, kPageHeaderFileName};
 
 // The page header the print utility draws on every page: frame, header lines, page number.
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);
