@@ -13,7 +13,6 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005 Pr";
 constexpr const char* kThicknessPrompt = "Podaj łączną grubość blachy czołowej i podlewki w mm";
 constexpr const char* kAnchorSketchFile = "Szkick.bmp";
 constexpr const char* kNotRecommended = " (nie zalecane)";
@@ -25,9 +24,22 @@ std::string capacityText(Single capacity) { return formatNumber(capacity, "### #
 
 }  // namespace
 
-Dobor_morvo::Dobor_morvo(MorvoK& state, const FormServices& services, const ImageList& anchorDrawings,
+AnchorChoice mainAnchorChoice(MorvoK& k)
+{
+    return {[&k] {
+                return AnchorBolt{k.Sr_fi[k.Nr_max_S], k.Sr_As[k.Nr_max_S], k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, 0};
+            },
+            [&k] { return k.Nrstali; },
+            k.Teksty,
+            k.Linie_dobor,
+            k.Ile_dobor,
+            k.Typ_kotwy,
+            "Morvo 2005 Pr"};
+}
+
+Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
                          std::filesystem::path programDir)
-    : Form("Dobor_morvo"), k(state), s_(services), imlKotwy_(anchorDrawings), programDir_(std::move(programDir))
+    : Form("Dobor_morvo"), c_(std::move(choice)), s_(services), imlKotwy_(anchorDrawings), programDir_(std::move(programDir))
 {
     Caption = "Dobór kotwy";
     Geometry.Width = pixels(0, 0, 480, 0).width;
@@ -78,10 +90,11 @@ void Dobor_morvo::layOutTab(int tab)
 void Dobor_morvo::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
-    k.Ile_dobor = 0;
-    d_ = k.Sr_fi[k.Nr_max_S];
-    tpg_ = askThickness();
-    sizes_ = anchorSizes({d_, k.Sr_As[k.Nr_max_S], k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, tpg_});
+    c_.Ile_dobor = 0;
+    AnchorBolt bolt = c_.bolt();
+    d_ = bolt.d;
+    bolt.tpg = tpg_ = askThickness();
+    sizes_ = anchorSizes(bolt);
     lblL1.Visible = AnchorSizes::largePlate(d_);
     fillCaptions(d_, sizes_);
     if (d_ > 42) Picture1.Picture = imlKotwy_.ListImages(3);
@@ -92,7 +105,7 @@ void Dobor_morvo::Form_Load()
 // is not one (a cancelled box and a number beyond the whole-number range included).
 Integer Dobor_morvo::askThickness()
 {
-    const auto answer = s_.inputBox.ask(InputRequest(kThicknessPrompt, kTitle));
+    const auto answer = s_.inputBox.ask(InputRequest(kThicknessPrompt, c_.title));
     try {
         return textToInteger(answer.value_or(""));
     } catch (const RuntimeError&) {
@@ -124,7 +137,7 @@ void Dobor_morvo::fillCaptions(Integer d, const AnchorSizes& sizes)
 // The steel decides which family is advised against; below 20 mm only the hooked anchor exists.
 void Dobor_morvo::chooseTab(Integer d)
 {
-    if (k.Nrstali > kLastRecommendedForPlate) {
+    if (c_.Nrstali() > kLastRecommendedForPlate) {
         SSTab1.TabCaption[kHooked] += kNotRecommended;
         SSTab1.Tab = kPlate;
     } else {
@@ -139,8 +152,8 @@ void Dobor_morvo::Form_Activate() { SetFocus(cmdOK); }
 void Dobor_morvo::cmdOK_Click()
 {
     const int tab = SSTab1.Tab;
-    auto& lines = k.Linie_dobor;
-    const auto& t = k.Teksty;
+    auto& lines = c_.Linie_dobor;
+    const auto& t = c_.Teksty;
     lines[1] = t[21] + lblNazwa[tab].Caption;
     lines[2] = t[22] + capacityText(sizes_.capacity);
     lines[3] = t[23] + lbldia[tab].Caption;
@@ -158,9 +171,9 @@ void Dobor_morvo::cmdOK_Click()
         n = 8;
         lines[n] = t[29] + lblLcalk[tab].Caption + t[30];
     }
-    k.Ile_dobor = static_cast<Integer>(n + 1);
+    c_.Ile_dobor = static_cast<Integer>(n + 1);
     lines[n + 1] = t[28] + mm(tpg_);
-    k.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
+    c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
     std::error_code ignored;
     std::filesystem::copy_file(Picture1.Picture, programDir_ / kAnchorSketchFile,
                                std::filesystem::copy_options::overwrite_existing, ignored);

@@ -7,10 +7,27 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace morvo {
 
-// The anchor for the most loaded bolt of the last calculation: a hooked anchor on tab 0, a
+// What the anchor dialog reads from a program's state and where it leaves its block.
+struct AnchorChoice {
+    // The bolt the anchor is for (its tpg is asked by the dialog) and the steel's list number.
+    std::function<AnchorBolt()> bolt;
+    std::function<Integer()> Nrstali;
+    const std::array<std::string, MorvoK::kLanguageLines + 1>& Teksty;
+    std::array<std::string, 11>& Linie_dobor;
+    Integer& Ile_dobor;
+    Integer& Typ_kotwy;
+    std::string title;   // of the thickness box
+};
+
+// The choice of the main program: the most loaded bolt of the last calculation.
+AnchorChoice mainAnchorChoice(MorvoK& k);
+
+// The anchor for a bolt of the last calculation: a hooked anchor on tab 0, a
 // plate anchor on tab 1. OK writes the chosen one as the report's anchor block (Linie_dobor,
 // Ile_dobor, Typ_kotwy); opening the dialog empties that block.
 class Dobor_morvo : public Form {
@@ -19,7 +36,7 @@ public:
 
     // anchorDrawings is the results window's image list of the three anchor drawings; the
     // anchor sketch is saved in programDir.
-    Dobor_morvo(MorvoK& k, const FormServices& services, const ImageList& anchorDrawings,
+    Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
                 std::filesystem::path programDir);
 
     TabControl SSTab1;
@@ -41,7 +58,7 @@ private:
     void fillCaptions(Integer d, const AnchorSizes& sizes);
     void chooseTab(Integer d);
 
-    MorvoK& k;
+    AnchorChoice c_;
     const FormServices& s_;
     const ImageList& imlKotwy_;
     std::filesystem::path programDir_;

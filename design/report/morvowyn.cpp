@@ -57,7 +57,7 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
       programDir_(std::move(programDir)),
       runs_(services, programDir_, kTitle, kMainCommandFiles, kPreviewPicture),
       grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); }),
-      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(k, s_.forms, imlKotwy, programDir_); })
+      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, programDir_); })
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;

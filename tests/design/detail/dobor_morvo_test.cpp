@@ -39,7 +39,7 @@ protected:
         k.Sr_As[2] = *coreAreaOf(d);
         k.Nrstali = Nrstali;
         inputs.expect(kPrompt, std::move(thickness));
-        dialog = std::make_unique<Dobor_morvo>(k, forms, drawings, dir.path());
+        dialog = std::make_unique<Dobor_morvo>(mainAnchorChoice(k), forms, drawings, dir.path());
         dialog->Load();
         dialog->Show();
         return *dialog;
