@@ -135,23 +135,28 @@ private:
 
 }  // namespace
 
-std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
+std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style)
 {
     std::vector<std::string> lines = {
-        "14,178.,0.,0", "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
+        style.firstMark, "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
         "14,0.,0.,1",   "14,0.,15.,0",   "14,177.,15.,1", "14,143.,15.,0", "14,143.,30.,1",
     };
     for (int line = 1; line <= 2; ++line) {
         lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
-        lines.push_back(report.Nagl[line]);
+        lines.push_back(Nagl[line]);
     }
-    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[4],
-                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[5],
-                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[7],
+    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[4],
+                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", Nagl[5],
+                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[7],
                                "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
-                               report.Nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"),
-                               "3, 3., 55.", " ", "9,5."});
+                               Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), style.blankText, " ",
+                               style.bottomReserve});
     return lines;
+}
+
+std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
+{
+    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0", "3, 3., 55.", "9,5."});
 }
 
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
