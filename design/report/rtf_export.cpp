@@ -24,8 +24,6 @@ constexpr const char* kColourTable =
     "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;\\red0\\green255\\blue0;"
     "\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;\\red255\\green255\\blue255;}";
 constexpr const char* kPaper = "\\paperw12240\\paperh15840\\margl1780\\margr1080\\margt1440\\margb1440";
-constexpr const char* kInText = "{\\*\\flyanchor0\\flycntnt}";
-constexpr const char* kInMainText = "{\\*\\flymaincnt0\\flyanchor0\\flycntnt}";
 constexpr const char* kPar = "\\par ";
 constexpr const char* kPard = "\\pard ";
 constexpr const char* kRowEnd = "\\par \\pard \\plain  ";
@@ -51,13 +49,14 @@ public:
 
     void write()
     {
-        lines_.insert(lines_.end(), {kFontTable, kColourTable, kPaper});
+        const auto start = rtfDocumentStart();
+        lines_.insert(lines_.end(), start.begin(), start.end());
         const auto& header = pages_.header();
         lines_.push_back("\\pard \\f1\\fs16 {" + rtfText(header[0]));
         for (std::size_t i = 1; i < header.size(); ++i) par(header[i]);
-        lines_.push_back(kPard + frame("\\absw2850\\absh1860\\phmrg", kInMainText, kGeneralDrawingFile, {2850, 1860}));
+        lines_.push_back(kPard + frame("\\absw2850\\absh1860\\phmrg", kRtfInMainText, kGeneralDrawingFile, {2850, 1860}));
         lines_.push_back(kPard);
-        lines_.push_back(kPard + frame("\\absw3380\\absh2260\\posx4500\\posy0", kInMainText, kPlateSketchFileName,
+        lines_.push_back(kPard + frame("\\absw3380\\absh2260\\posx4500\\posy0", kRtfInMainText, kPlateSketchFileName,
                                        {3380, 2260}));
         lines_.push_back(kPard);
         for (int i = 1; i <= 4; ++i) par(report_.Dane_lin[i]);
@@ -226,7 +225,7 @@ private:
         forEachResultLine(
             k_, n, nrOmega_, [this](const std::string& line) { par(line); },
             [this](const std::string& line, const std::string& tail) {
-                lines_.push_back(kPar + rtfText(line) + "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + omegaSubscript(k_) + "}" +
+                lines_.push_back(kPar + rtfText(line) + rtfOmega(omegaSubscript(k_)) +
                                  rtfText(tail));
             });
         par(report_.Tytuly[2]);
@@ -261,15 +260,12 @@ private:
     {
         std::string placement = "\\absw" + std::to_string(size.width) + "\\absh" + std::to_string(size.height);
         if (style_ == RtfStyle::B) placement += "\\posx" + std::to_string(x) + "\\pvpara\\posy0";
-        return frame(placement, kInText, file, size);
+        return frame(placement, kRtfInText, file, size);
     }
 
-    // The frame's import field names the file; its result holds the picture, when there is one.
     std::string frame(const std::string& placement, const char* anchor, const std::string& file, FrameSize size) const
     {
-        const auto picture = rtfBitmapPicture(programDir_ / file, size.width, size.height);
-        return placement + anchor + "{{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
-               (picture ? picture->group : std::string()) + "}}}";
+        return rtfPictureFrame(placement, anchor, file, size.width, size.height, programDir_);
     }
 
     const ReportText& report_;
@@ -283,6 +279,18 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> rtfDocumentStart() { return {kFontTable, kColourTable, kPaper}; }
+
+std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
+                            int height, const std::filesystem::path& programDir)
+{
+    const auto picture = rtfBitmapPicture(programDir / file, width, height);
+    return placement + anchor + "{{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
+           (picture ? picture->group : std::string()) + "}}}";
+}
+
+std::string rtfOmega(const std::string& subscript) { return "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + subscript + "}"; }
 
 RtfPageAccount::RtfPageAccount(const ReportText& report, const MorvoK& k, const std::tm& now,
                                std::vector<std::string>& lines)

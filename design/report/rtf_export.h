@@ -35,6 +35,19 @@ private:
     std::array<std::string, 8> header_;
 };
 
+// Pieces of the RTF reports of both programs.
+// The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
+std::vector<std::string> rtfDocumentStart();
+// A frame anchored in the text, or in the main text, holding an import field of the file.
+inline constexpr const char* kRtfInText = "{\\*\\flyanchor0\\flycntnt}";
+inline constexpr const char* kRtfInMainText = "{\\*\\flymaincnt0\\flyanchor0\\flycntnt}";
+// The frame's import field names the file; its result holds the picture from programDir, when
+// there is one, fitted into width x height twips.
+std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
+                            int height, const std::filesystem::path& programDir);
+// The omega letter in the Symbol face with its subscript.
+std::string rtfOmega(const std::string& subscript);
+
 // The report as the lines of an RTF file, in ASCII. Report texts are escaped; the pictures the
 // import fields name are embedded, from programDir, in the fields' results.
 std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style, const std::tm& now,
