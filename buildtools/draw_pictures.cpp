@@ -3,6 +3,8 @@
 #include "canvas/picture_renderer.h"
 #include "input/load_sketches.h"
 #include "qt/qt_renderer.h"
+#include "radial/ring_report.h"
+#include "radial/ring_report_sketches.h"
 #include "report/artwork.h"
 #include "report/report_blocks.h"
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv)
             morvo::drawLoadSketch(canvas, sketch);
             morvo::SavePicture(canvas, directory / morvo::loadSketchFile(sketch), renderer);
         }
+        morvo::drawRingForces(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kRingForcesFile, renderer);
+        morvo::drawWholeRingCompressed(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kWholeRingPicture, renderer);
         morvo::drawColumnSketch(canvas);
         morvo::SavePicture(canvas, directory / morvo::kColumnSketchFile, renderer);
     } catch (const std::exception& error) {

@@ -72,6 +72,14 @@ struct MorvoKOK {
     bool Sruby_ok = false;
     bool Wynik_jest = false;
 
+    // The report's load table (caption, column header, one row per case, an empty line), the
+    // omega ratio of each case and the anchor block of the anchor selection.
+    std::array<std::string, kMaxCases + 3> Linie_obc;
+    Slots<Single, kMaxCases> Omega_u{};
+    std::array<std::string, 11> Linie_dobor;
+    Integer Ile_dobor = 0;
+    Integer Typ_kotwy = 0;
+
     // Language: the report texts and the ring texts of the current language.
     Slots<std::string, kLanguageLines> Teksty;
     Slots<std::string, kRingLanguageLines> Teksty2;
@@ -96,6 +104,9 @@ struct MorvoKOK {
         Obc_MkG[loadCase] = M * kKgPerKn;
         Obc_VkG[loadCase] = V * kKgPerKn;
     }
+
+    // Bolts take tension only when the eccentricity passes the kern radius.
+    bool hasTensionBolts(int loadCase) const { return Obc_e[loadCase] > R_rdzenia; }
 
     // The radii in cm from the radii in mm.
     void setRadiiInCm()

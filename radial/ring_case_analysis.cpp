@@ -25,8 +25,7 @@ bool RingCaseAnalysis::Szukaj_osi_pierscienia()
     k_.Os_a[c] = 0;
     k_.Sig_sruby[c].fill(0);
     k_.Sig_i.fill(0);
-    // Bolts take tension only above the kern radius.
-    wholeRing_ = e <= k_.R_rdzenia;
+    wholeRing_ = !k_.hasTensionBolts(c);
     if (wholeRing_) {
         wholeRingCompressed(c);
         return true;

@@ -175,7 +175,7 @@ void Dobor_morvo::cmdOK_Click()
     lines[n + 1] = t[28] + mm(tpg_);
     c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
     std::error_code ignored;
-    std::filesystem::copy_file(Picture1.Picture, programDir_ / kAnchorSketchFile,
+    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), programDir_ / kAnchorSketchFile,
                                std::filesystem::copy_options::overwrite_existing, ignored);
     Hide();
     Unload();

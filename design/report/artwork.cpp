@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace morvo {
 
@@ -704,6 +705,89 @@ void drawWholePlateCompressed(Canvas& canvas)
     box(canvas, left, bottom, right, top, std::nullopt);
     centreLine(canvas, {left - 20, middleY}, {right + 20, middleY});
     centreLine(canvas, {middleX, bottom - 20}, {middleX, top + 20});
+    pen(canvas, kInk, 1);
+}
+
+// ---- Force scheme of the ring report ---------------------------------------------------
+
+constexpr double kRingAxis = 297;
+constexpr double kRingFootingTop = 430, kRingPlateBottom = 442, kRingPlateTop = 458, kTubeTop = 640;
+constexpr double kRingHalf = 170, kTubeOuter = 95, kTubeInner = 80, kRingBoltOffset = 135;
+constexpr Point kPlanCentre{kRingAxis, 172};
+constexpr double kPlanOuter = 150, kPlanInner = 70, kPlanBolts = 118;
+
+void ringElevation(Canvas& c)
+{
+    constexpr double left = 60, right = 535, bottom = 345;
+    pen(c, kSteel, 1);
+    hatchRectangle(c, left, bottom, right, kRingFootingTop, 22);
+    pen(c, kInk, 3);
+    polyline(c, {{left, bottom}, {left, kRingFootingTop}, {right, kRingFootingTop}, {right, bottom}});
+    pen(c, kInk, 1);
+    box(c, kRingAxis - kRingHalf - 10, kRingFootingTop, kRingAxis + kRingHalf + 10, kRingPlateBottom, kLightSteel);
+    pen(c, kInk, 2);
+    box(c, kRingAxis - kRingHalf, kRingPlateBottom, kRingAxis + kRingHalf, kRingPlateTop, kSteel);
+    for (const double side : {-1.0, 1.0}) {
+        box(c, kRingAxis + side * kTubeInner, kRingPlateTop, kRingAxis + side * kTubeOuter, kTubeTop, kLightSteel);
+        const double x = kRingAxis + side * kRingBoltOffset;
+        pen(c, kInk, 6);
+        line(c, {x, kRingPlateTop + 18}, {x, bottom + 30});
+        pen(c, kInk, 1);
+        box(c, x - 11, kRingPlateTop, x + 11, kRingPlateTop + 12, kLightSteel);
+        pen(c, kInk, 2);
+    }
+    centreLine(c, {kRingAxis, bottom - 10}, {kRingAxis, kTubeTop + 20});
+}
+
+void ringLoads(Canvas& c)
+{
+    pen(c, kForce, 2);
+    arrow(c, {kRingAxis, 745}, {kRingAxis, kTubeTop + 4});
+    label(c, {kRingAxis + 8, 745}, "N", kForce);
+    pen(c, kForce, 2);
+    constexpr double momentRadius = 45;
+    arc(c, {kRingAxis, kTubeTop}, momentRadius, 160, 30);
+    arrowHead(c, onCircle({kRingAxis, kTubeTop}, momentRadius, 42), onCircle({kRingAxis, kTubeTop}, momentRadius, 30));
+    label(c, {kRingAxis - momentRadius - 30, kTubeTop + 48}, "M", kForce);
+    pen(c, kForce, 2);
+    arrow(c, {kRingAxis + kTubeOuter + 20, 560}, {kRingAxis + kTubeOuter + 90, 560});
+    label(c, {kRingAxis + kTubeOuter + 45, 585}, "V", kForce);
+}
+
+// The plan: radii drawn from the centre at different angles, each with its name at its end.
+void ringPlan(Canvas& c)
+{
+    pen(c, kInk, 3);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanOuter);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanInner);
+    pen(c, kCentre, 1, LineStyle::DashDot);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanBolts);
+    centreLine(c, {kPlanCentre.x - kPlanOuter - 20, kPlanCentre.y}, {kPlanCentre.x + kPlanOuter + 20, kPlanCentre.y});
+    centreLine(c, {kPlanCentre.x, kPlanCentre.y - kPlanOuter - 20}, {kPlanCentre.x, kPlanCentre.y + kPlanOuter + 20});
+    pen(c, kForce, 1);
+    c.FillStyle = Canvas::Fill::Solid;
+    c.FillColor = kForce;
+    for (int bolt = 0; bolt < 8; ++bolt) {
+        const Point at = onCircle(kPlanCentre, kPlanBolts, 45.0 * bolt);
+        c.Circle(at.x, at.y, 9);
+    }
+    c.FillStyle = Canvas::Fill::Transparent;
+    const std::array<std::tuple<double, double, const char*>, 3> radii = {
+        {{kPlanOuter, 112, "Rz"}, {kPlanInner, 160, "Rw"}, {kPlanBolts, 247, "R"}}};
+    for (const auto& [radius, degrees, name] : radii) {
+        pen(c, kInk, 1);
+        arrow(c, kPlanCentre, onCircle(kPlanCentre, radius, degrees));
+        const Point end = onCircle(kPlanCentre, radius * 0.6, degrees);
+        label(c, {end.x + 6, end.y + kLabelHeight + 4}, name);
+    }
+}
+
+void drawRingForces(Canvas& canvas)
+{
+    startPicture(canvas, kRingForcesWidthMm, kRingForcesHeightMm);
+    ringElevation(canvas);
+    ringLoads(canvas);
+    ringPlan(canvas);
     pen(canvas, kInk, 1);
 }
 

@@ -46,4 +46,11 @@ std::string plateCaseDrawingFile(int image);
 inline constexpr double kCaseSketchWidthMm = 41.1, kCaseSketchHeightMm = 27.9;
 void drawWholePlateCompressed(Canvas& canvas);
 
+// The force scheme of the ring report: a tube column on its ring plate over the footing with
+// the loads N, M and V, and the plan of the ring with its radii Rz, Rw and R and the bolts on
+// their circle. The report places it 59.5 x 76.3 mm.
+inline constexpr const char* kRingForcesFile = "Sily.bmp";
+inline constexpr double kRingForcesWidthMm = 59.5, kRingForcesHeightMm = 76.3;
+void drawRingForces(Canvas& canvas);
+
 }  // namespace morvo

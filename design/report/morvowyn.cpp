@@ -15,7 +15,6 @@
 #include "runtime/conversions.h"
 #include "text/text_file.h"
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -30,14 +29,6 @@ constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 constexpr const char* kAnchorSketchFile = "Szkick.bmp";
 constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
-
-std::tm now()
-{
-    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local;
-}
 
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -184,7 +175,7 @@ void MorvoWyn::Nazwa_zadania()
 void MorvoWyn::Naglowek()
 {
     Nazwa_zadania();
-    buildHeader(report, k, now());
+    buildHeader(report, k, localNow());
 }
 
 bool MorvoWyn::Zapisz_wyd()
@@ -220,7 +211,7 @@ void MorvoWyn::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
     runs_.saveExport(*file, [&] {
-        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), now(), programDir_));
+        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), programDir_));
     });
 }
 
@@ -280,7 +271,7 @@ void MorvoWyn::StatusBar1_PanelClick(int panel)
         Nazwa_zadania();
     }
     // The header shows the edited name and label at once.
-    buildHeader(report, k, now());
+    buildHeader(report, k, localNow());
     if (Zapisz_wyd()) renderPreview();
 }
 

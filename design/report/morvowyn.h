@@ -15,9 +15,6 @@
 
 namespace morvo {
 
-inline constexpr const char* kHelpFileName = "Morvo.html";
-inline constexpr int kResultsHelpContext = 100;
-
 // The results window: the report of the last computation as a scrolled preview picture, and
 // the commands that print it, save it as metafiles, RTF, text or a word-processor document and
 // edit its header.

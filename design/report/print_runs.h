@@ -19,6 +19,9 @@
 
 namespace morvo {
 
+inline constexpr const char* kHelpFileName = "Morvo.html";
+inline constexpr int kResultsHelpContext = 100;
+
 // What a results window uses besides the forms' services.
 struct ResultsServices {
     const FormServices& forms;

@@ -3,6 +3,8 @@
 #include "format/format_locale.h"
 #include "format/number_format.h"
 
+#include <chrono>
+
 namespace morvo {
 
 namespace {
@@ -44,6 +46,14 @@ std::string footingLabel(const std::string& answer)
         ++characters;
     }
     return answer.substr(0, end);
+}
+
+std::tm localNow()
+{
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
 }
 
 void fillHeader(std::array<std::string, 8>& Nagl, const std::string& standards, const std::string& maker,
