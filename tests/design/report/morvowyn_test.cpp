@@ -3,6 +3,8 @@
 #include "dialogs/scripted_help_viewer.h"
 #include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
+#include "report/page_description.h"
+#include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
@@ -19,55 +21,8 @@ namespace {
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
-
-// Stands in for the print utility: records each job, answers with a result file and, for a
-// preview, a metafile where the job's mode puts it.
-class FakeUtility : public ProgramRunner {
-public:
-    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard)
-        : dir_(dir), clipboard_(clipboard)
-    {
-    }
-
-    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
-    {
-        EXPECT_EQ(program, dir_ / "Q17_drk");
-        EXPECT_EQ(arguments, std::vector<std::string>{(dir_ / "W_KK.txt").string()});
-        if (outcome != Outcome::Ended) return outcome;
-        const auto job = readTextLines(dir_ / "W_KK.txt").value();
-        jobs.push_back(job.at(0));
-        jobWrittenFirst.push_back(std::filesystem::last_write_time(dir_ / "W_KK.txt") <
-                                  std::filesystem::last_write_time(dir_ / "Morvodes.wyd"));
-        headers.push_back(readTextLines(dir_ / "Morvodes1.wyd").value());
-        writeBytes(dir_ / "W_X.txt", result);
-        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
-        if (job[0].starts_with("-2,") && picture) writeBytes(dir_ / "$a1.emf", "EMF preview");
-        return Outcome::Ended;
-    }
-
-    Outcome outcome = Outcome::Ended;
-    std::string result = "           1           3\r\n";
-    bool picture = true;
-    std::vector<std::string> jobs;
-    std::vector<bool> jobWrittenFirst;
-    std::vector<std::vector<std::string>> headers;
-
-private:
-    std::filesystem::path dir_;
-    const device::ClipboardStore& clipboard_;
-};
-
-// A picture three thousand pixels high for the metafile the fake utility leaves.
-class FakeMetafiles : public device::MetafilePictures {
-public:
-    std::optional<RgbImage> render(const std::string& metafile) const override
-    {
-        if (metafile != "EMF preview") return std::nullopt;
-        RgbImage picture(700, 3000);
-        picture.at(10, 10) = {0, 0, 0};
-        return picture;
-    }
-};
+using test::FakeMetafiles;
+using test::FakeUtility;
 
 class InputStandIn : public Form {
 public:
@@ -120,7 +75,7 @@ protected:
     TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
     device::ClipboardStore clipboard{dir / "clipboard"};
-    FakeUtility utility{dir.path(), clipboard};
+    FakeUtility utility{dir.path(), clipboard, kMainCommandFiles};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
     ScriptedSaveFileDialog saveFile{std::nullopt};
