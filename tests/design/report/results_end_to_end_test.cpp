@@ -14,6 +14,7 @@
 #include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
+#include "support/print_utility_in_process.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -32,14 +33,12 @@ namespace morvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::inkedRows;
+using test::pixelsOf;
+using test::PrivateRuntimeFolder;
+using test::UtilityWithScriptedDialogs;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
-
-// The utility and this test share the clipboard store of a private runtime folder.
-struct PrivateRuntimeFolder {
-    PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
-    test::TempDir folder;
-};
 
 class EndToEnd : public ::testing::Test, protected test::ScriptedServices<QtRenderer> {
 protected:
@@ -93,40 +92,6 @@ protected:
         [this] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, dir.path()); }};
 };
 
-// The print utility's own job run in this process, so that its save dialog can be scripted.
-class UtilityWithScriptedDialogs : public ProgramRunner {
-public:
-    explicit UtilityWithScriptedDialogs(std::string saveAs) : save_(std::move(saveAs)) {}
-
-    Outcome run(const fs::path&, const std::vector<std::string>& arguments) override
-    {
-        print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
-            return print::DrawCommandFile(outputs_, printDialog_, notices_, log)(request);
-        });
-        return Outcome::Ended;
-    }
-
-private:
-    ScriptedSaveFileDialog save_;
-    ScriptedPrintDialog printDialog_{{PrintDialogAnswer::Outcome::Cancelled, {}}};
-    ScriptedMessageBox notices_;
-    print::SystemOutputs outputs_;
-};
-
-int inkedRows(const QImage& image)
-{
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(Qt::white)) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
-
 TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 {
     compute();
@@ -145,14 +110,6 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
-}
-
-int pixelsOf(const QImage& image, QColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-    return count;
 }
 
 TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)

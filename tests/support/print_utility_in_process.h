@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dialogs/scripted_dialogs.h"
+#include "dialogs/scripted_output_dialogs.h"
+#include "print/draw_command_file.h"
+#include "print/print_job.h"
+#include "print/system_outputs.h"
+#include "process/program_runner.h"
+#include "support/temp_dir.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvo::test {
+
+// The utility and the test share the clipboard store of a private runtime folder.
+struct PrivateRuntimeFolder {
+    PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
+    test::TempDir folder;
+};
+
+// The print utility's own job run in this process, so that its save dialog can be scripted.
+class UtilityWithScriptedDialogs : public ProgramRunner {
+public:
+    explicit UtilityWithScriptedDialogs(std::string saveAs) : save_(std::move(saveAs)) {}
+
+    Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments) override
+    {
+        print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
+            return print::DrawCommandFile(outputs_, printDialog_, notices_, log)(request);
+        });
+        return Outcome::Ended;
+    }
+
+private:
+    ScriptedSaveFileDialog save_;
+    ScriptedPrintDialog printDialog_{{PrintDialogAnswer::Outcome::Cancelled, {}}};
+    ScriptedMessageBox notices_;
+    print::SystemOutputs outputs_;
+};
+
+// Rows with any pixel that is not white.
+inline int inkedRows(const QImage& image)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Pixels of the colour.
+inline int pixelsOf(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+}  // namespace morvo::test
