@@ -166,7 +166,8 @@ TEST_F(AnchorDialog, OkWritesTheBlockOfTheTabShown)
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(k.Linie_dobor[i + 1], c.lines[i]) << i + 1;
         EXPECT_EQ(k.Typ_kotwy, c.Typ_kotwy);
         EXPECT_TRUE(w.unloaded());
-        EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), c.d > 42 ? "drawing 3" : "drawing 2");
+        // The drawing of the anchor chosen, the hooked one included.
+        EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), "drawing " + std::to_string(c.Typ_kotwy));
     }
 }
 
