@@ -2,6 +2,7 @@
 
 #include "calc/design_values.h"
 #include "common/messages.h"
+#include "common/report_files.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
@@ -14,6 +15,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace morvo {
@@ -181,9 +183,11 @@ void Morvo3::layOutBoltsPage()
 {
     Control* page = &SSTab1;
     const int p = kBoltsPage;
-    add(Picture3, "Picture3", pixels(16, 14, 280, 254), page, p).ToolTipText =
+    constexpr int kPreviewWidth = 280;
+    const int previewHeight = static_cast<int>(std::lround(kPreviewWidth * kPlateSketchBoxHeight / kPlateSketchBoxWidth));
+    add(Picture3, "Picture3", pixels(16, 14, kPreviewWidth, previewHeight), page, p).ToolTipText =
         "Proporcje płyty i rozmieszczenie śrub";
-    add(Text9, "Text9", pixels(16, 276, 280, 98), page, p).ToolTipText =
+    add(Text9, "Text9", pixels(16, 22 + previewHeight, kPreviewWidth, 352 - previewHeight), page, p).ToolTipText =
         "Lista już zadeklarowanych śrub";
     Text9.MultiLine = true;
     Text9.Locked = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/input_ranges.h"
 #include "common/morvok.h"
 #include "common/morvopon.h"
 #include "input/bolt_dialogs.h"
@@ -119,13 +120,16 @@ private:
     void showBoltList();
 
     // Compute command: each step false after its message.
-    bool readPlate();
-    bool readGeneralData();
+    bool checkInput();
+    void readGeneralData();
     bool setAnchorSteel();
     void setConcrete();
     bool savePlateSketch();
     bool readLoads();
-    std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
+    std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range,
+                                      const std::string& title = "Morvo 2005 Pr");
+    static std::string caseTitle(int n);
+    std::array<std::pair<const TextBox*, const FieldRange*>, 4> loadFields(int row) const;
 
     MorvoK& k;
     const FormServices& s_;

@@ -8,6 +8,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <limits>
 #include <string>
@@ -80,9 +81,8 @@ std::vector<std::string> settingsLines(const MorvoK& k)
     lines.push_back(k.Naz_proj);
     lines.push_back(valueAndLabel(k.Nrbetonu, "Nrbetonu").str());
     lines.push_back(valueAndLabel(k.Nrstali, "Nrstali").str());
-    // Hundredths of n from the product taken beyond single precision, as the stored value
-    // always was: 7.89 is kept as 788.
-    const double hundredths = Int(static_cast<double>(k.n_Eb) * 100);
+    // The nearest hundredth: a Single such as 7.89 lies just below its decimal value.
+    const double hundredths = std::round(static_cast<double>(k.n_Eb) * 100);
     lines.push_back(PrintZoneLine()
                         .number(static_cast<long>(k.Tryb_n))
                         .nextZone()
