@@ -70,6 +70,7 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
     const long started = output->startDocument(request.documentName);
     if (started <= 0) {
         log_.line("StartDoc failed, code=" + rightAligned(started, 12));
+        if (const std::string why = output->refusal(); !why.empty()) notices_.show(Message(why, MsgIcon::Critical, "Q17_drk"));
         return {started, 0};
     }
     applyDrawingState(state, output->context());

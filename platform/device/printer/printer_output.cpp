@@ -1,5 +1,6 @@
 #include "device/printer/printer_output.h"
 
+#include "device/printer/print_queue.h"
 #include "device/qt/painter_device.h"
 
 #include <QPageLayout>
@@ -73,6 +74,10 @@ DeviceCaps PrinterOutput::caps() const
 
 long PrinterOutput::startDocument(const std::string& name)
 {
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        refusal_ = printQueueRefusal(printer_->printerName().toStdString());
+        if (!refusal_.empty()) return -1;
+    }
     printer_->setDocName(QString::fromStdString(name));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) return -1;
