@@ -3,6 +3,7 @@
 #include "device/printer/printer_output.h"
 #include "device/qt/painter_device.h"
 #include "device/qt/qt_fonts.h"
+#include "canvas/bitmap.h"
 #include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,31 @@ TEST(PainterDevice, ReplaysOurMetafilesOntoAPicture)
     EXPECT_FALSE(inkIn(image, QRect(20, 75, 360, 60)));        // nothing between text and line
     EXPECT_EQ(image.pixelColor(340, 40), QColor(Qt::white));  // a hollow rectangle
     EXPECT_TRUE(inkIn(image, QRect(299, 19, 3, 42)));
+}
+
+// A picture drawn at a quarter of its size keeps its one-pixel lines.
+TEST(PainterDevice, APictureDrawnSmallerKeepsItsThinLines)
+{
+    RgbImage drawing(400, 400);
+    for (int i = 0; i < 400; ++i) drawing.at(i, 200) = drawing.at(200, i) = {0, 0, 0};
+    const std::string file = encodeBmp(drawing);
+    const Dib dib{file.substr(14, 40), file.substr(54), 400, 400};
+
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QtTextMeasurer measurer;
+        PainterDevice(painter, referenceScreen(), measurer).stretchDib({0, 0, 100, 100}, dib);
+    }
+    const auto darkest = [&](bool across) {
+        int value = 255;
+        for (int i = 40; i < 60; ++i)
+            value = std::min(value, qGray(across ? page.pixel(20, i) : page.pixel(i, 20)));
+        return value;
+    };
+    EXPECT_LT(darkest(true), 220);   // the horizontal line, crossed going down
+    EXPECT_LT(darkest(false), 220);  // the vertical one
 }
 
 TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
