@@ -27,6 +27,10 @@ int main(int argc, char** argv)
             morvo::drawAnchor(canvas, kind);
             morvo::SavePicture(canvas, directory / morvo::anchorDrawingFile(kind), renderer);
         }
+        for (int image = 1; image <= morvo::kPlateCaseDrawings; ++image) {
+            morvo::drawPlateCase(canvas, image);
+            morvo::SavePicture(canvas, directory / morvo::plateCaseDrawingFile(image), renderer);
+        }
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;

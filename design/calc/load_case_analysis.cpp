@@ -21,7 +21,8 @@ struct Point {
     double x = 0, y = 0;
 };
 
-// Points A and B where the neutral axis leaves the plate, by the shape of the compressed zone.
+// Points A and B where the neutral axis leaves the plate, by the shape of the compressed zone,
+// in the plate mirrored so that the compressed corner is (a, b).
 std::pair<Point, Point> axisEnds(const NeutralAxisSolver::Zone& zone, double a, double b)
 {
     switch (zone.type) {
@@ -32,54 +33,41 @@ std::pair<Point, Point> axisEnds(const NeutralAxisSolver::Zone& zone, double a, 
     }
 }
 
-// Undoes the mirroring of the standard position.
-Point unmirror(Point p, int orientation)
-{
-    if (orientation == 2 || orientation == 4) p.y = -p.y;
-    if (orientation == 3 || orientation == 4) p.x = -p.x;
-    return p;
-}
+// The orientation (1 to 4) of the corner (signX·a, signY·b).
+int orientationOf(int signX, int signY) { return 1 + (signY < 0 ? 1 : 0) + (signX < 0 ? 2 : 0); }
+int signXOf(int orientation) { return orientation == 3 || orientation == 4 ? -1 : 1; }
+int signYOf(int orientation) { return orientation == 2 || orientation == 4 ? -1 : 1; }
+
+Point mirrored(Point p, int signX, int signY) { return {signX * p.x, signY * p.y}; }
 
 }  // namespace
 
-LoadCaseAnalysis::LoadCaseAnalysis(MorvoK& k, MessageBox& messages) : k_(k), messages_(messages)
-{
-    momentRetry_.fill(true);
-    boltX_ = k.Sr_x;
-    boltY_ = k.Sr_y;
-}
+LoadCaseAnalysis::LoadCaseAnalysis(MorvoK& k, MessageBox& messages) : k_(k), messages_(messages) {}
 
 void LoadCaseAnalysis::Oblicz_przypadek()
 {
     const int loadCase = k_.Nr_przyp;
-    Attempt attempt = Attempt::AgainFromBolts;
-    while (attempt == Attempt::AgainFromBolts) {
-        const auto [M1, M2] = mirror(loadCase);
-        momentsInKgCm(M1, M2);
-        do {
-            const double N = k_.Obc_NkG[loadCase];
-            xN_ = M1_kG_ / N;
-            yN_ = M2_kG_ / N;
-            if (wholePlateCompressed()) {
-                analyseWholePlate(loadCase);
-                attempt = Attempt::Solved;
-            } else {
-                attempt = analysePartlyCompressed(loadCase);
-            }
-        } while (attempt == Attempt::AgainFromMoments);
+    const auto [M1, M2] = mirror(loadCase);
+    momentsInKgCm(M1, M2);
+    const double N = k_.Obc_NkG[loadCase];
+    xN_ = M1_kG_ / N;
+    yN_ = M2_kG_ / N;
+    if (wholePlateCompressed()) {
+        analyseWholePlate(loadCase);
+    } else if (!analysePartlyCompressed(loadCase)) {
+        noEquilibrium();
+        return;
     }
-    if (attempt == Attempt::Failed) return;
     k_.Koniec_wyn[loadCase] = k_.Ile_wyn;
 }
 
 std::pair<double, double> LoadCaseAnalysis::mirror(int loadCase)
 {
     const int orientation = k_.Typ_orient[loadCase];
-    const double xSign = orientation == 3 || orientation == 4 ? -1 : 1;
-    const double ySign = orientation == 2 || orientation == 4 ? -1 : 1;
+    const double xSign = signXOf(orientation), ySign = signYOf(orientation);
     for (int i = 1; i <= k_.Liczba_srub; ++i) {
-        Sr_xa_[i] = xSign * boltX_[i];
-        Sr_ya_[i] = ySign * boltY_[i];
+        Sr_xa_[i] = xSign * k_.Sr_x[i];
+        Sr_ya_[i] = ySign * k_.Sr_y[i];
     }
     return {xSign * k_.Obc_M1[loadCase], ySign * k_.Obc_M2[loadCase]};
 }
@@ -125,7 +113,7 @@ void LoadCaseAnalysis::analyseWholePlate(int loadCase)
     checkHorizontalForce(loadCase, true);
 }
 
-LoadCaseAnalysis::Attempt LoadCaseAnalysis::analysePartlyCompressed(int loadCase)
+bool LoadCaseAnalysis::analysePartlyCompressed(int loadCase)
 {
     NeutralAxisSolver::Input input;
     input.a = k_.Lx_cm / 2.0;
@@ -141,11 +129,14 @@ LoadCaseAnalysis::Attempt LoadCaseAnalysis::analysePartlyCompressed(int loadCase
         input.As[i] = k_.Sr_As[i];
     }
     NeutralAxisSolver solver(input);
-    if (!solver.solve()) return failedSearch(loadCase);
+    if (!solver.solve()) return false;
 
-    const auto [A, B] = axisEnds(solver.zone(), input.a, input.b);
+    // The compressed corner, in the plate as entered: the sketch hatches towards it.
     const int orientation = k_.Typ_orient[loadCase];
-    const Point a = unmirror(A, orientation), b = unmirror(B, orientation);
+    const int signX = signXOf(orientation) * solver.cornerX(), signY = signYOf(orientation) * solver.cornerY();
+    const auto [A, B] = axisEnds(solver.zone(), input.a, input.b);
+    const Point a = mirrored(A, signX, signY), b = mirrored(B, signX, signY);
+    k_.Typ_orient[loadCase] = static_cast<Integer>(orientationOf(signX, signY));
     k_.Typ_strefy[loadCase] = static_cast<Integer>(solver.zone().type);
     k_.XA[loadCase] = static_cast<Single>(a.x);
     k_.YA[loadCase] = static_cast<Single>(a.y);
@@ -183,26 +174,23 @@ LoadCaseAnalysis::Attempt LoadCaseAnalysis::analysePartlyCompressed(int loadCase
     addLine(k_.Teksty[3] + formatNumber(sigB_[loadCase], "###0.0# MPa "));
     checkConcrete(loadCase);
     checkHorizontalForce(loadCase, false);
-    return Attempt::Solved;
+    return true;
 }
 
-LoadCaseAnalysis::Attempt LoadCaseAnalysis::failedSearch(int loadCase)
+// A load without an equilibrium. Further attempts with the smaller moment raised or the last
+// bolt moved could only give results for loads other than those entered: the case goes through
+// their notices (the first attempt silent, the bolt moved once per computation) and ends
+// without results.
+void LoadCaseAnalysis::noEquilibrium()
 {
-    if (momentRetry_[loadCase]) {
-        momentRetry_[loadCase] = false;
-        (std::fabs(M2_kG_) < std::fabs(M1_kG_) ? M2_kG_ : M1_kG_) *= 1.1;
-        return Attempt::AgainFromMoments;
-    }
-    messages_.show(Message("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.", MsgIcon::None, "Morvo 2005 Pr"));
+    const Message approximate("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.", MsgIcon::None, "Morvo 2005 Pr");
     if (!boltMoved_) {
+        messages_.show(approximate);
         boltMoved_ = true;
-        boltX_[k_.Liczba_srub] *= 0.995f;
-        boltY_[k_.Liczba_srub] *= 0.995f;
-        return Attempt::AgainFromBolts;
     }
+    messages_.show(approximate);
     messages_.show(Message("BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane"));
     noSolution_ = true;
-    return Attempt::Failed;
 }
 
 void LoadCaseAnalysis::checkConcrete(int loadCase)

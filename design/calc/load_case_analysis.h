@@ -24,15 +24,14 @@ public:
     Single Sig_b(int loadCase) const { return sigB_[loadCase]; }
 
 private:
-    enum class Attempt { Solved, AgainFromMoments, AgainFromBolts, Failed };
-
     // Brings the case into the standard position (both moments positive); its moments [kNm].
     std::pair<double, double> mirror(int loadCase);
     void momentsInKgCm(double M1, double M2);
     bool wholePlateCompressed() const;
     void analyseWholePlate(int loadCase);
-    Attempt analysePartlyCompressed(int loadCase);
-    Attempt failedSearch(int loadCase);
+    // False when the load has no equilibrium.
+    bool analysePartlyCompressed(int loadCase);
+    void noEquilibrium();
     void checkConcrete(int loadCase);
     void checkHorizontalForce(int loadCase, bool wholePlate);
     void addLine(const std::string& line);
@@ -41,11 +40,8 @@ private:
     MorvoK& k_;
     MessageBox& messages_;
     bool noSolution_ = false;
-    bool boltMoved_ = false;   // the last bolt has been moved for this computation
-    MorvoK::Slots<bool, MorvoK::kMaxCases> momentRetry_{};
+    bool boltMoved_ = false;   // the notice of the moved last bolt has been given
     MorvoK::Slots<Single, MorvoK::kMaxCases> sigB_{};
-    // Bolt positions [cm] of this computation; the failure handling may move the last one.
-    MorvoK::Slots<Single, MorvoK::kMaxBolts> boltX_{}, boltY_{};
 
     // The case being analysed: moments [kG·cm] and bolts after mirroring into the standard
     // position, load point [cm].

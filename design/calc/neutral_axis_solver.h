@@ -5,9 +5,13 @@
 namespace morvo {
 
 // The neutral axis of a rectangular base plate on concrete for one load case whose resultant
-// lies outside the core. Origin at the plate centre, both moments positive (the compressed
-// corner is (a, b)); cm, kG, kG·cm, kG/cm², radians. The concrete stress is k·d on the side
-// where d = x·cos α + y·sin α − h > 0; a bolt with d < 0 carries n·k·d·As.
+// lies outside the core. Origin at the plate centre; cm, kG, kG·cm, kG/cm², radians. The
+// concrete stress is k·d where d = x·cos α + y·sin α − h > 0; a bolt with d < 0 carries n·k·d·As.
+//
+// The equilibrium is the minimum of a convex function of the stress plane σ = w0 + w1·x + w2·y
+// (half the squared concrete stresses integrated over the plate plus n·As/2 times the squared
+// bolt stresses in tension, less the work of the load): its gradient is the concrete and bolt
+// resultants less the load. Damped Newton steps find it whenever it exists.
 class NeutralAxisSolver {
 public:
     static constexpr int kMaxBolts = 20;
@@ -21,11 +25,12 @@ public:
         std::array<double, kMaxBolts + 1> x{}, y{}, As{};  // bolts 1..bolts
     };
 
-    // The part of the plate on the compressed side of the axis d = x·c + y·s − h (c = cos α,
-    // s = sin α, 0 < α < 90°): its shape (1 corner triangle, 2 across the length, 3 across the
-    // width, 4 all but the opposite corner), Q with Q·d_c the integral of d over it (d_c the
-    // distance of the corner (a, b)), the point (xR, yR) where its resultant acts, and where
-    // the axis meets the lines y = b, x = a, x = −a and y = −b.
+    // The part of the plate on the compressed side of the axis d = x·c + y·s − h, for an axis
+    // whose compressed corner is (a, b) (c = cos α ≥ 0, s = sin α ≥ 0): its shape (1 corner
+    // triangle, 2 across the length, 3 across the width, 4 all but the opposite corner), Q with
+    // Q·d_c the integral of d over it (d_c the distance of the corner (a, b)), the point
+    // (xR, yR) where its resultant acts, and where the axis meets the lines y = b, x = a,
+    // x = −a and y = −b.
     struct Zone {
         int type = 0;
         double Q = 0, xR = 0, yR = 0;
@@ -35,48 +40,38 @@ public:
 
     explicit NeutralAxisSolver(const Input& input);
 
-    // The search over h at the start angle, then the search over the angle. False when a
-    // search ends without a solution or the solution found is not in equilibrium.
+    // False when the load has no equilibrium on this plate and these bolts.
     bool solve();
 
-    // The solution: the angle and position of the axis; the stress gradient, the concrete
-    // resultant and the compressed zone of the last balance; the bolt distances from the axis.
+    // The solution: the angle (−π < α ≤ π) and position of the axis, the stress gradient, the
+    // concrete resultant and the bolt distances from the axis (negative on the tension side).
     double alpha() const { return alpha_; }
     double h() const { return h_; }
     double k() const { return k_; }
     double C() const { return C_; }
-    const Zone& zone() const { return zone_; }
     double S1() const { return S1_; }
     const std::array<double, kMaxBolts + 1>& Sr_odl() const { return odl_; }
 
-    // Start values of the search for the direction β of the eccentricity.
-    double startAlpha() const { return startAlpha_; }
-    double startAlphaStep() const { return startAlphaStep_; }
+    // The compressed corner is (cornerX·a, cornerY·b), each sign ±1. The zone is described
+    // with the plate mirrored so that this corner becomes (a, b).
+    int cornerX() const { return cornerX_; }
+    int cornerY() const { return cornerY_; }
+    const Zone& zone() const { return zone_; }
 
 private:
-    void startValues();
-    void Sumy_srub();
-    void Rownowaga();
-    void Sily_w_srubach();
-    bool Iteruj_os();
-    bool Szukaj_rozwiazania();
-    bool acceptPosition() const;
-    bool inBalance() const;
-    void stepAlphaWithinRange();
+    struct Evaluation;
+    Evaluation evaluate(const std::array<double, 3>& w) const;
+    // The residual forces and moments are within the tolerance, relative to N and N·e.
+    bool balanced(const Evaluation& e, double tolerance) const;
+    bool lineSearch(std::array<double, 3>& w, Evaluation& e, const std::array<double, 3>& direction) const;
+    void takeSolution(const std::array<double, 3>& w);
 
     Input in_;
-    double D_ = 0, thetaD_ = 0;
-    double alpha_ = 0, dAlpha_ = 0, h_ = 0, dh_ = 0;
-    double r1_ = 0, r1Before_ = 0, r2_ = 0, r2Before_ = 0;
-    double c_ = 0, s_ = 0;
-    double k_ = 0, C_ = 0, tR_ = 0;
-    Zone zone_;
-    double S1_ = 0, S2_ = 0;
+    double scale_ = 1;  // lengths are divided by it inside the Newton steps
+    double alpha_ = 0, h_ = 0, k_ = 0, C_ = 0, S1_ = 0;
     std::array<double, kMaxBolts + 1> odl_{};
-    bool continuation_ = false;  // a search over h inside the search over the angle
-    int steps_ = 0;              // steps of the fine march over h
-    long balancesLeft_ = 0;
-    double startAlpha_ = 0, startAlphaStep_ = 0;
+    int cornerX_ = 1, cornerY_ = 1;
+    Zone zone_;
 };
 
 }  // namespace morvo

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <array>
+
 namespace morvo {
 
 // The plate sketch the compute command saves and the report places, under one spelling.
 inline constexpr const char* kPlateSketchFileName = "morvorob.bmp";
 // The box the report places it in, mm: the preview has its proportions, so the plate is to scale.
 inline constexpr double kPlateSketchBoxWidth = 70.1, kPlateSketchBoxHeight = 46.6;
+
+// The plate-thickness block of the report by slot 1..8: the lines each case writes and the
+// sketch file saved for it (slot 4 has none).
+struct PlateSlotReport {
+    int lines;
+    const char* sketch;
+};
+inline constexpr std::array<PlateSlotReport, 9> kPlateSlotReports = {{
+    {0, nullptr},
+    {4, "Szkic1.bmp"},
+    {4, "Szkic2.bmp"},
+    {5, "Szkic31.bmp"},
+    {4, nullptr},
+    {5, "Szkic32.bmp"},
+    {5, "Szkic33.bmp"},
+    {5, "Szkic51.bmp"},
+    {6, "Szkic52.bmp"},
+}};
 
 }  // namespace morvo

@@ -501,6 +501,149 @@ void largePlateAnchor(Canvas& c)
     plateDimensions(c, a, 835, 62);
 }
 
+// ---- Plate-case drawings ---------------------------------------------------------------
+
+// A supported or fixed edge: a heavy line with short strokes on its outer side.
+void supportedEdge(Canvas& c, Point from, Point to, Point outward)
+{
+    pen(c, kInk, 3);
+    line(c, from, to);
+    pen(c, kInk, 1);
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double ux = (to.x - from.x) / length, uy = (to.y - from.y) / length;
+    for (double along = 6; along < length; along += 14) {
+        const Point p{from.x + ux * along, from.y + uy * along};
+        line(c, p, {p.x + 9 * outward.x - 6 * ux, p.y + 9 * outward.y - 6 * uy});
+    }
+}
+
+// Plan of a rectangular plate part; edges in the order bottom, right, top, left.
+struct PlanPart {
+    double left, bottom, right, top;
+};
+
+void planEdges(Canvas& c, const PlanPart& p, std::array<bool, 4> supported)
+{
+    const std::array<Point, 4> corners = {{{p.left, p.bottom}, {p.right, p.bottom}, {p.right, p.top}, {p.left, p.top}}};
+    const std::array<Point, 4> outward = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    pen(c, kInk, 1);
+    box(c, p.left, p.bottom, p.right, p.top, QBColor(15));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point from = corners[i], to = corners[(i + 1) % 4];
+        if (supported[i]) {
+            supportedEdge(c, from, to, outward[i]);
+        } else {
+            pen(c, kInk, 1, LineStyle::DashDot);
+            line(c, from, to);
+            c.DrawStyle = LineStyle::Solid;
+        }
+    }
+}
+
+// A pressed part: l along x, b along y, the pressure in the middle.
+void pressedPart(Canvas& c, std::array<bool, 4> supported)
+{
+    const PlanPart p{60, 50, 270, 165};
+    planEdges(c, p, supported);
+    label(c, {(p.left + p.right) / 2 - 5, (p.bottom + p.top) / 2 + 9}, "σ");
+    extensionLine(c, {p.left, p.top + 14}, {p.left, 196});
+    extensionLine(c, {p.right, p.top + 14}, {p.right, 196});
+    horizontalDimension(c, p.left, p.right, 192, "l");
+    extensionLine(c, {p.right + 14, p.bottom}, {306, p.bottom});
+    extensionLine(c, {p.right + 14, p.top}, {306, p.top});
+    verticalDimension(c, 302, p.bottom, p.top, "b");
+}
+
+// An anchor in plan: the bolt's circle, its cross and the force's name.
+void planAnchor(Canvas& c, Point at)
+{
+    pen(c, kInk, 2);
+    c.Circle(at.x, at.y, 10);
+    pen(c, kCentre, 1, LineStyle::DashDot);
+    line(c, {at.x - 18, at.y}, {at.x + 18, at.y});
+    line(c, {at.x, at.y - 18}, {at.x, at.y + 18});
+    label(c, {at.x + 10, at.y + 30}, "S", kForce);
+}
+
+// A part 2a x b fixed on three or two edges with one anchor at a from the left and c from the
+// bottom edge.
+void anchoredPart(Canvas& c, std::array<bool, 4> fixed)
+{
+    const PlanPart p{50, 45, 260, 165};
+    const Point anchor{(p.left + p.right) / 2, p.bottom + 50};
+    planEdges(c, p, fixed);
+    planAnchor(c, anchor);
+    extensionLine(c, {p.left, p.top + 14}, {p.left, 196});
+    extensionLine(c, {p.right, p.top + 14}, {p.right, 196});
+    horizontalDimension(c, p.left, p.right, 192, "2a");
+    horizontalDimension(c, p.left, anchor.x, 135, "a");
+    verticalDimension(c, anchor.x + 40, p.bottom, anchor.y, "c");
+    extensionLine(c, {anchor.x + 12, anchor.y}, {anchor.x + 44, anchor.y});
+    extensionLine(c, {p.right + 14, p.bottom}, {296, p.bottom});
+    extensionLine(c, {p.right + 14, p.top}, {296, p.top});
+    verticalDimension(c, 292, p.bottom, p.top, "b");
+}
+
+// Case 1: a section through the column flange, the plate and the anchor pulled by S, and the
+// plan of the plate strip of width bs with the lever arm ca.
+void cantileverOverAnchor(Canvas& c)
+{
+    constexpr double flange = 40, weld = 68, edge = 290, bolt = 200;
+    // section
+    pen(c, kInk, 2);
+    box(c, flange, 255, edge, 272, kSteel);
+    box(c, flange, 272, flange + 20, 345, kLightSteel);
+    pen(c, kInk, 1);
+    fillTriangle(c, {flange + 20, 272}, {weld, 272}, {flange + 20, 280});
+    pen(c, kInk, 6);
+    line(c, {bolt, 215}, {bolt, 288});
+    pen(c, kInk, 1);
+    box(c, bolt - 12, 272, bolt + 12, 276, kLightSteel);
+    box(c, bolt - 9, 276, bolt + 9, 286, kLightSteel);
+    pen(c, kForce, 2);
+    arrow(c, {bolt, 294}, {bolt, 340});
+    label(c, {bolt + 8, 340}, "S", kForce);
+    // plan
+    const PlanPart plate{flange, 40, edge, 180};
+    pen(c, kInk, 1);
+    box(c, plate.left, plate.bottom, plate.right, plate.top, std::nullopt);
+    box(c, flange, plate.bottom, flange + 20, plate.top, kLightSteel);
+    pen(c, kInk, 1, LineStyle::DashDot);
+    line(c, {weld, plate.bottom}, {weld, plate.top});
+    line(c, {weld, 60}, {edge, 60});
+    line(c, {weld, 160}, {edge, 160});
+    c.DrawStyle = LineStyle::Solid;
+    planAnchor(c, {bolt, 110});
+    horizontalDimension(c, weld, bolt, 192, "ca");
+    extensionLine(c, {bolt, 124}, {bolt, 196});
+    verticalDimension(c, 255, 60, 160, "bs");
+}
+
+// Case 2: the plate cantilevers from the column flange over the pressure, which runs linearly
+// from sigma s at the column to sigma e at the plate edge.
+void cantileverUnderPressure(Canvas& c)
+{
+    constexpr double flange = 40, weld = 68, edge = 290, plateBottom = 150;
+    pen(c, kInk, 2);
+    box(c, flange, plateBottom, edge, plateBottom + 18, kSteel);
+    box(c, flange, plateBottom + 18, flange + 20, 280, kLightSteel);
+    pen(c, kInk, 1);
+    fillTriangle(c, {flange + 20, plateBottom + 18}, {weld, plateBottom + 18}, {flange + 20, plateBottom + 26});
+    const double atColumn = 70, atEdge = 40;
+    pen(c, kForce, 1);
+    polyline(c, {{weld, plateBottom}, {weld, plateBottom - atColumn}, {edge, plateBottom - atEdge},
+                 {edge, plateBottom}});
+    for (double x = weld + 20; x < edge; x += 28) {
+        const double depth = atColumn + (atEdge - atColumn) * (x - weld) / (edge - weld);
+        arrow(c, {x, plateBottom - depth}, {x, plateBottom - 2});
+    }
+    label(c, {weld - 50, plateBottom - atColumn + 18}, "σs", kForce);
+    label(c, {edge - 24, plateBottom - atEdge - 6}, "σe", kForce);
+    extensionLine(c, {weld, plateBottom - atColumn - 4}, {weld, 36});
+    extensionLine(c, {edge, plateBottom - atEdge - 4}, {edge, 36});
+    horizontalDimension(c, weld, edge, 40, "L");
+}
+
 }  // namespace
 
 void drawGeneralDrawing(Canvas& canvas)
@@ -521,6 +664,34 @@ void drawAnchor(Canvas& canvas, AnchorKind kind)
     }
     pen(canvas, kInk, 1);
 }
+
+void drawPlateCase(Canvas& canvas, int image)
+{
+    constexpr double kPartWidthMm = 33.7, kPartHeightMm = 22.3;
+    switch (image) {
+    case 1:
+        startPicture(canvas, 32.3, 35.5);
+        cantileverOverAnchor(canvas);
+        break;
+    case 2:
+        startPicture(canvas, 32.3, 29.3);
+        cantileverUnderPressure(canvas);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        startPicture(canvas, kPartWidthMm, kPartHeightMm);
+        pressedPart(canvas, {true, image < 5, image == 3, true});
+        break;
+    default:
+        startPicture(canvas, kPartWidthMm, kPartHeightMm);
+        anchoredPart(canvas, {true, image == 6, false, true});
+        break;
+    }
+    pen(canvas, kInk, 1);
+}
+
+std::string plateCaseDrawingFile(int image) { return "Grbla" + std::to_string(image) + ".bmp"; }
 
 std::string anchorDrawingFile(AnchorKind kind)
 {

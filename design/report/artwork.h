@@ -30,4 +30,14 @@ void drawAnchor(Canvas& canvas, AnchorKind kind);
 // The file shipped beside the programs: "Kotwa1.bmp" to "Kotwa3.bmp".
 std::string anchorDrawingFile(AnchorKind kind);
 
+// The plate-case drawings of the plate-thickness dialog, images 1 to 7 of the results window's
+// image list: 1 cantilever over an anchor, 2 pressed cantilever, 3 to 5 pressed parts supported
+// on four, three and two edges, 6 and 7 anchored parts fixed on three and two edges. The
+// report places image 1 at 32.3 x 35.5 mm, image 2 at 32.3 x 29.3 mm and the others at
+// 33.7 x 22.3 mm.
+inline constexpr int kPlateCaseDrawings = 7;
+void drawPlateCase(Canvas& canvas, int image);
+// The file shipped beside the programs: "Grbla1.bmp" to "Grbla7.bmp".
+std::string plateCaseDrawingFile(int image);
+
 }  // namespace morvo

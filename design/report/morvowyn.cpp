@@ -60,7 +60,8 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
       s_(services),
       inputForm_(inputForm),
       steelList_(steelList),
-      programDir_(std::move(programDir))
+      programDir_(std::move(programDir)),
+      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); })
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;
@@ -76,6 +77,10 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
                          {"", pixels(0, 0, 200, 0).width}, {"", 0}, {"", pixels(0, 0, 220, 0).width}};
     imlRysunki.add(programDir_ / kGeneralDrawingFile);
     for (AnchorKind kind : kAnchorKinds) imlKotwy.add(programDir_ / anchorDrawingFile(kind));
+    for (int i = 0; i < Grub_bla::kSketches; ++i) {
+        add(Picture9[i], indexed("Picture9", i), pixels(0, 0, 10, 10)).Visible = false;
+        imlGrbla.add(programDir_ / plateCaseDrawingFile(i + 1));
+    }
 
     addMenu(mnuPlik, "mnuPlik").Caption = "&Plik";
     addMenu(mnuNrstrony, "mnuNrstrony", &mnuPlik).Caption = "Zmień nr &strony";
@@ -108,6 +113,7 @@ void MorvoWyn::connectHandlers()
     mnuTytul.Click = [this] { mnuTytul_Click(); };
     mnuPowrot.Click = [this] { mnuPowrot_Click(); };
     mnuDalsze_obl.Click = [this] { mnuDalsze_obl_Click(); };
+    mnuGrub_blachy.Click = [this] { mnuGrub_blachy_Click(); };
     mnuKoniec.Click = [this] { mnuKoniec_Click(); };
     mnuPomoc.Click = [this] { mnuPomoc_Click(); };
     VScroll.Change = [this] { VScroll_Change(); };
@@ -342,6 +348,15 @@ void MorvoWyn::mnuDalsze_obl_Click()
 {
     mnuGrub_blachy.Enabled = k.Wynik_jest && k.Ile_blachy == 0;
     mnuDobor_kotwy.Enabled = k.Sruby_ok && k.Ile_dobor == 0;
+}
+
+// The dialog leaves its block and sketches, or nothing; the report is written and shown anew.
+void MorvoWyn::mnuGrub_blachy_Click()
+{
+    s_.forms.display.showModal(grubBla_.get());
+    if (!Zapisz_wyd()) return;
+    Picture2.canvas().Cls();
+    renderPreview();
 }
 
 void MorvoWyn::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "detail/grub_bla.h"
 #include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"
 #include "forms/form.h"
+#include "forms/form_instance.h"
 #include "process/program_runner.h"
 #include "process/system_version.h"
 #include "report/print_job.h"
@@ -40,7 +42,8 @@ public:
     PictureBox Picture1, Picture2, Picture3, Picture4, Picture5;
     VScrollBar VScroll;
     StatusBar StatusBar1;
-    ImageList imlRysunki, imlKotwy;
+    ImageList imlRysunki, imlKotwy, imlGrbla;
+    std::array<PictureBox, Grub_bla::kSketches> Picture9;
 
     Menu mnuPlik, mnuNrstrony, mnuZapiszdoc, mnuZapiszrtf, mnuZapiszEMF, mnuZapisztxt, mnuDrukuj,
         mnuDrukuj2, mnuKoniec2;
@@ -61,6 +64,7 @@ public:
     void mnuTytul_Click();
     void mnuPowrot_Click();
     void mnuDalsze_obl_Click();
+    void mnuGrub_blachy_Click();
     void mnuKoniec_Click();
     void mnuPomoc_Click();
     void VScroll_Change();
@@ -91,6 +95,7 @@ private:
     const ListControl& steelList_;
     std::filesystem::path programDir_;
     bool ending_ = false;
+    FormInstance<Grub_bla> grubBla_;
 };
 
 }  // namespace morvo

@@ -13,24 +13,8 @@ namespace {
 constexpr Single kFirstBodyLine = 85.0f;
 constexpr Single kLinePitch = 4.5f;
 
-// Sketches of the plate cases in slot order, with the lines each writes and the height of its
-// block; slot 4 has no sketch, slot 8 ends the block.
-struct PlateSlot {
-    const char* sketch;
-    int lines;
-    Single blockHeight;
-};
-constexpr std::array<PlateSlot, 9> kPlateSlots = {{
-    {nullptr, 0, 0},
-    {"Szkic1.bmp", 4, 27.0f},
-    {"Szkic2.bmp", 4, 28.0f},
-    {"Szkic31.bmp", 5, 23.0f},
-    {nullptr, 4, 18.0f},
-    {"Szkic32.bmp", 5, 23.0f},
-    {"Szkic33.bmp", 5, 23.0f},
-    {"Szkic51.bmp", 5, 23.0f},
-    {"Szkic52.bmp", 6, 0.0f},  // the last: the block ends with its lines
-}};
+// Height of the block of each plate slot; the last slot ends the block with its lines.
+constexpr std::array<Single, 9> kPlateBlockHeights = {0, 27.0f, 28.0f, 23.0f, 18.0f, 23.0f, 23.0f, 23.0f, 0};
 
 std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
 
@@ -124,7 +108,7 @@ private:
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] < 1) continue;
-            const PlateSlot& plate = kPlateSlots[slot];
+            const PlateSlotReport& plate = kPlateSlotReports[slot];
             if (slot == 1) picture("5, 135.," + y(blockTop - 12.0f) + ", 32.3, 35.5", plate.sketch);
             else if (slot == 2) picture("5, 135.," + y(blockTop) + ", 32.3, 29.3", plate.sketch);
             else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);
@@ -132,7 +116,7 @@ private:
             line += plate.lines;
             // The last slot ends the block where its lines end, so what follows stands below.
             if (slot == 8) break;
-            blockTop += plate.blockHeight;
+            blockTop += kPlateBlockHeights[slot];
             poz_Y_ = blockTop;
         }
     }

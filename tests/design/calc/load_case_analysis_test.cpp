@@ -1,7 +1,9 @@
 #include "calc/load_case_analysis.h"
+#include "design/calc/plate_integration.h"
 #include "dialogs/scripted_dialogs.h"
 #include "format/number_format.h"
 #include "support/format_locale_guard.h"
+#include "support/plate_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -227,29 +229,30 @@ TEST_F(Analysis, NegativeMomentsMirrorThePointsOfTheAxis)
     EXPECT_EQ(k.Koniec_wyn[2], 6);
 }
 
-TEST_F(Analysis, AnUnsolvableCaseRetriesTwiceThenGivesUpWithoutLines)
+TEST_F(Analysis, ALoadWithoutEquilibriumGoesThroughTheNoticesAndEndsWithoutLines)
 {
-    // No bolt can take tension and the load point lies beyond the plate.
+    // The load point lies beyond the plate and the one bolt, at the corner towards it, cannot
+    // take tension without the whole plate being in tension.
     k.Liczba_srub = 0;
-    setBolt(1, 500, 400, 3.53);
+    setBolt(1, 600, 500, 3.53);
     setCase(1, 100, 100, 20);
     setCase(2, 1000, 10, 5);
     setCase(3, 100, 100, 20);
     const Single boltX = k.Sr_x[1];
     const std::string approximate = "Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.";
     const std::string none = "BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane";
-    // Case 1: moment raised silently, bolt moved after the first box, then both boxes.
-    // Case 3: the bolt has been moved already, so both boxes come at its second failure.
+    // Case 1: the raised moment is silent, the moved bolt gives the first box, then both boxes.
+    // Case 3: the bolt has been moved already in this computation: both boxes.
     for (const auto& text : {approximate, approximate, none, approximate, none}) notices.expect(text);
     const auto lines = analyse();
-    EXPECT_TRUE(notices.allShown());
+    ASSERT_TRUE(notices.allShown());
     EXPECT_EQ(notices.shown()[0].title, "Morvo 2005 Pr");
     EXPECT_EQ(notices.shown()[2].title, "");  // the program's title
     EXPECT_TRUE(noSolution);
     EXPECT_EQ(k.Koniec_wyn[1], 0);
     EXPECT_EQ(k.Koniec_wyn[2], 2);  // case 2 is still analysed
     EXPECT_EQ(lines.size(), 2u);
-    EXPECT_EQ(k.Sr_x[1], boltX);  // the move was for this computation only
+    EXPECT_EQ(k.Sr_x[1], boltX);  // no result is ever computed with a moved bolt
 }
 
 TEST_F(Analysis, SixCasesOfTwentyBoltsInTensionFitTheResultLines)
@@ -266,6 +269,78 @@ TEST_F(Analysis, SixCasesOfTwentyBoltsInTensionFitTheResultLines)
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(MorvoK::kMaxResultLines));
     EXPECT_EQ(k.Koniec_wyn[6], MorvoK::kMaxResultLines);
     EXPECT_EQ(k.Nr_omega, 6);
+}
+
+// The reported case against its load: the concrete stress plane from the axis ends A and B and
+// the stress at the compressed corner, integrated by the test, and the reported bolt stresses.
+// Force relative to N, moments relative to N·e.
+struct ReportedImbalance {
+    double force = 0, moment = 0;
+};
+
+ReportedImbalance reportedImbalance(const MorvoK& k, int n, Single sigB)
+{
+    const double a = k.Lx_cm / 2.0, b = k.Ly_cm / 2.0;
+    const double cx = k.Typ_orient[n] <= 2 ? a : -a, cy = k.Typ_orient[n] % 2 == 1 ? b : -b;
+    double nx = -(k.YB[n] - k.YA[n]), ny = k.XB[n] - k.XA[n];
+    const double length = std::hypot(nx, ny);
+    nx /= length;
+    ny /= length;
+    double h = nx * k.XA[n] + ny * k.YA[n];
+    if (nx * cx + ny * cy - h < 0) {
+        nx = -nx;
+        ny = -ny;
+        h = -h;
+    }
+    const double stress = sigB * 100 / 9.80665;  // kG/cm²
+    const double gradient = stress / (nx * cx + ny * cy - h);
+    const auto concrete = test::concreteResultant(a, b, std::atan2(ny, nx), h, gradient);
+    double F = concrete.F, Mx = concrete.Mx, My = concrete.My;
+    for (int i = 1; i <= k.Liczba_srub; ++i) {
+        const double force = k.Sr_sig[n][i] * 100 / 9.80665 * k.Sr_As[i];
+        F += force;
+        Mx += force * k.Sr_x[i];
+        My += force * k.Sr_y[i];
+    }
+    const double N = k.Obc_NkG[n];
+    const double M1 = k.Obc_M1[n] * 100 * kG_per_kN, M2 = k.Obc_M2[n] * 100 * kG_per_kN;
+    // A moment of at most 0.006 kNm is replaced by at most 700 kG·cm or 0.0009 of the other.
+    const auto replaced = [](double M, double other) {
+        return std::fabs(M) <= 0.006 * 100 * kG_per_kN ? 700 + 0.0009 * std::fabs(other) : 0;
+    };
+    const double excess = std::max(std::fabs(Mx - M1) - replaced(M1, M2), std::fabs(My - M2) - replaced(M2, M1));
+    return {std::fabs(F - N) / N, std::max(excess, 0.0) / std::hypot(M1, M2)};
+}
+
+TEST_F(Analysis, EveryGeneratedCaseIsReportedInEquilibriumWithItsLoad)
+{
+    test::PlateDesigns designs(1212);
+    int partly = 0;
+    double worstForce = 0, worstMoment = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const auto design = designs.next();
+        k.Lx_cm = static_cast<Single>(2 * design.a);
+        k.Ly_cm = static_cast<Single>(2 * design.b);
+        k.n_Eb = static_cast<Single>(design.n);
+        k.Liczba_srub = 0;
+        for (int i = 1; i <= design.bolts; ++i) setBolt(i, 10 * design.x[i], 10 * design.y[i], design.As[i]);
+        const double N = design.N / kG_per_kN;
+        setCase(1, N, N * design.xN / 100, N * design.yN / 100);
+        k.Calk_sc[1] = false;
+        analyse();
+        ASSERT_FALSE(noSolution) << "case " << trial;
+        ASSERT_EQ(k.Koniec_wyn[1], k.Ile_wyn);
+        if (k.Calk_sc[1]) continue;
+        ++partly;
+        const auto off = reportedImbalance(k, 1, sigB);
+        worstForce = std::max(worstForce, off.force);
+        worstMoment = std::max(worstMoment, off.moment);
+    }
+    EXPECT_TRUE(notices.shown().empty());
+    EXPECT_GT(partly, 1500);
+    // The report holds Singles: A, B and the stresses to about seven digits.
+    EXPECT_LT(worstForce, 1e-4);
+    EXPECT_LT(worstMoment, 1e-4);
 }
 
 }  // namespace

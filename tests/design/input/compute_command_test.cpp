@@ -237,7 +237,8 @@ TEST_F(Compute, UserSteelConfirmedOrCancelled)
 TEST_F(Compute, NoResultsWhenACaseHasNoSolution)
 {
     removeAllBolts(k);
-    morvo::addBolts(k, BoltPattern::One, 500, 400, 24);  // no bolt can take tension
+    // The load point beyond the plate and the one bolt at the corner towards it: no equilibrium.
+    morvo::addBolts(k, BoltPattern::One, 600, 500, 24);
     setLoads(0, {"100", "100", "20", "0", "0"});
     messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
     messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
@@ -245,7 +246,7 @@ TEST_F(Compute, NoResultsWhenACaseHasNoSolution)
     compute();
     EXPECT_TRUE(messages.allShown());
     EXPECT_EQ(resultsOpened, 0);
-    EXPECT_FLOAT_EQ(k.Sr_x[1], 50.0f);  // the bolt moved for that computation only
+    EXPECT_FLOAT_EQ(k.Sr_x[1], 60.0f);  // no bolt is moved
 }
 
 TEST_F(Compute, St0SWithItsThickerBoltBand)

@@ -21,9 +21,10 @@ Canvas draw(const Picture& picture)
     Canvas canvas;
     if (picture.name == kGeneralDrawingFile)
         drawGeneralDrawing(canvas);
-    else
-        for (const AnchorKind kind : kAnchorKinds)
-            if (anchorDrawingFile(kind) == picture.name) drawAnchor(canvas, kind);
+    for (const AnchorKind kind : kAnchorKinds)
+        if (anchorDrawingFile(kind) == picture.name) drawAnchor(canvas, kind);
+    for (int image = 1; image <= kPlateCaseDrawings; ++image)
+        if (plateCaseDrawingFile(image) == picture.name) drawPlateCase(canvas, image);
     return canvas;
 }
 
@@ -34,6 +35,13 @@ std::vector<Picture> pictures()
         {"Kotwa1.bmp", 91.5, 29.0, {"d", "Ld", "Lo", "Lh", "D", "Lcałk = Lo + Lh"}},
         {"Kotwa2.bmp", 91.5, 29.0, {"d", "Ld", "Lo", "a", "t", "Lcałk"}},
         {"Kotwa3.bmp", 91.5, 29.0, {"d", "Ld", "Lo", "a", "t", "L1", "Lcałk"}},
+        {"Grbla1.bmp", 32.3, 35.5, {"S", "ca", "bs"}},
+        {"Grbla2.bmp", 32.3, 29.3, {"L", "σs", "σe"}},
+        {"Grbla3.bmp", 33.7, 22.3, {"l", "b", "σ"}},
+        {"Grbla4.bmp", 33.7, 22.3, {"l", "b", "σ"}},
+        {"Grbla5.bmp", 33.7, 22.3, {"l", "b", "σ"}},
+        {"Grbla6.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
+        {"Grbla7.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
     };
 }
 
@@ -83,6 +91,21 @@ TEST(Artwork, OnlyTheLargePlateAnchorShowsItsRib)
         for (const Shape& shape : canvas.drawing())
             if (const auto* text = std::get_if<TextShape>(&shape.figure)) rib |= text->text == "L1";
         EXPECT_EQ(rib, kind == AnchorKind::LargePlate);
+    }
+}
+
+// The plate parts show their supported or fixed edges as heavy lines: four, three and two for
+// the pressed parts, three and two for the anchored ones.
+TEST(Artwork, PlatePartsShowTheirSupportedEdges)
+{
+    const std::pair<int, int> edges[] = {{3, 4}, {4, 3}, {5, 2}, {6, 3}, {7, 2}};
+    for (const auto& [image, expected] : edges) {
+        Canvas canvas;
+        drawPlateCase(canvas, image);
+        int heavy = 0;
+        for (const Shape& shape : canvas.drawing())
+            if (const auto* line = std::get_if<LineShape>(&shape.figure)) heavy += line->pen.width == 3;
+        EXPECT_EQ(heavy, expected) << "image " << image;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "calc/load_case_analysis.h"
+#include "dialogs/scripted_dialogs.h"
 #include "report/case_sketch.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +221,45 @@ TEST_F(CaseSketch, DrawsOutlineAxisPointsLabelsAndCentreLines)
     EXPECT_EQ(picture.DrawStyle, LineStyle::Solid);
     EXPECT_EQ(picture.ForeColor, (Rgb{192, 192, 192}));
     EXPECT_EQ(picture.FillColor, (Rgb{255, 255, 255}));
+}
+
+TEST_F(CaseSketch, AnAxisTurnedPastTheQuarterOfItsMomentsHatchesItsOwnCompressedCorner)
+{
+    // 1200 x 1000 mm, one M24 at (500, −450) mm, n = 7; N = 100 kN, M1 = 200 kNm, M2 = 17.5 kNm.
+    // The moments point at the corner (600, 500), but the bolt turns the axis below 0°: the
+    // zone is the triangle at the corner (600, −500).
+    setPlate(1200, 1000);
+    k.Liczba_srub = 1;
+    k.Sr_x[1] = 50;
+    k.Sr_y[1] = -45;
+    k.Sr_As[1] = 3.53;
+    k.n_Eb = 7;
+    const int n = k.Nr_przyp;
+    k.Obc_N[n] = 100;
+    k.Obc_NkG[n] = static_cast<Single>(100 * 1000 / 9.80665);
+    k.Obc_M1[n] = 200;
+    k.Obc_M2[n] = 17.5;
+    k.Typ_orient[n] = 1;
+    ScriptedMessageBox notices;
+    LoadCaseAnalysis analysis(k, notices);
+    analysis.Oblicz_przypadek();
+    ASSERT_FALSE(analysis.Brak_rozwiazania());
+    EXPECT_EQ(k.Typ_orient[n], 2);
+    EXPECT_EQ(k.Typ_strefy[n], 1);
+    const Point a{10.0 * k.XA[n], 10.0 * k.YA[n]}, b{10.0 * k.XB[n], 10.0 * k.YB[n]};
+    EXPECT_NEAR(a.y, -500, 1e-3);  // A on the edge y = −500
+    EXPECT_NEAR(b.x, 600, 1e-3);   // B on the edge x = 600
+    EXPECT_GT(a.x, -600);
+    EXPECT_LT(b.y, 500);
+
+    picture.Cls();
+    Szkic_przypadku(picture, k, report);
+    const Point compressed{600, -500};
+    const auto hatch = linesWith(kHatchPen);
+    ASSERT_EQ(hatch.size(), 20u);
+    for (const LineShape& line : hatch)
+        for (const Point& end : {line.from, line.to}) EXPECT_GE(sideOfAxis(a, b, end, compressed), -kEps);
+    EXPECT_EQ(hatch.back().from, compressed);
 }
 
 TEST_F(CaseSketch, WritesThePointsWithTheirFloorValues)

@@ -251,6 +251,45 @@ TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
     EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
 }
 
+// The plate block comes into the report once: the dialog's OK leaves it, the command files are
+// written anew and the preview rendered again; a cancelled dialog leaves the entry available.
+TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRenderedAgain)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    for (int i = 1; i <= 7; ++i) writeBytes(dir / ("Grbla" + std::to_string(i) + ".bmp"), "BM");
+    MorvoWyn& w = open();
+    display.expectModal("Grub_bla", [](Form& form) { form.click(dynamic_cast<Grub_bla&>(form).cmdAnuluj); });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuGrub_blachy);
+    EXPECT_EQ(utility.jobs.size(), 2u);
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_TRUE(w.mnuGrub_blachy.Enabled);
+
+    display.expectModal("Grub_bla", [](Form& form) {
+        auto& plate = dynamic_cast<Grub_bla&>(form);
+        plate.choose(plate.cmbStalb, 1);
+        plate.selectTab(plate.SSTab1, 0);
+        plate.edit(plate.Text1[0], "120");
+        plate.edit(plate.Text2[0], "60");
+        plate.edit(plate.Text3[0], "50");
+        plate.click(plate.cmdOblicz1);
+        plate.click(plate.cmdOK);
+    });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuGrub_blachy);
+    EXPECT_TRUE(display.allShown());
+    EXPECT_EQ(utility.jobs, (std::vector<std::string>(3, "3, 1.0, 0.5, 1.0, 7")));
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+    EXPECT_EQ(w.Picture9[0].Picture, w.imlGrbla.ListImages(1));
+    const auto document = readTextLines(dir / "Morvodes.wyd").value();
+    for (const std::string& expected : std::vector<std::string>{"T35 24 mmT36 St3SX,St3SY,St3S,St3V,St3W", "T41 24 mm",
+                                       (dir / "Szkic1.bmp").string()})
+        EXPECT_NE(std::find(document.begin(), document.end(), expected), document.end()) << expected;
+    EXPECT_TRUE(std::filesystem::exists(dir / "Szkic1.bmp"));
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_FALSE(w.mnuGrub_blachy.Enabled);
+}
+
 TEST_F(ResultsWindow, ReturnTakesTheNextPageOfASuccessfulPrint)
 {
     std::filesystem::create_directory(dir / "clipboard");

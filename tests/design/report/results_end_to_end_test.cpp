@@ -11,6 +11,7 @@
 #include "qt/qt_renderer.h"
 #include "print/print_job.h"
 #include "print/system_outputs.h"
+#include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
 #include "support/scripted_services.h"
@@ -45,6 +46,8 @@ protected:
         for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp",
                                  "Morvopl.txt", "Morvo.html"})
             fs::create_symlink(kShipped / file, dir / file);
+        for (int image = 1; image <= kPlateCaseDrawings; ++image)
+            fs::create_symlink(kShipped / plateCaseDrawingFile(image), dir / plateCaseDrawingFile(image));
     }
 
     // Two load cases on a 1200 x 1000 mm plate with eight M24 bolts, through the input form.
@@ -157,6 +160,57 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     const std::string text = test::libreOfficeText(dir / "raport.emf");
     for (const char* header : {"Zakotwienie słupów stalowych", "Stopa S-2", "Strona 1", "Schemat obciążenia nr 2"})
         EXPECT_NE(text.find(header), std::string::npos) << header << "\n" << text;
+}
+
+// The plate block with its sketches, added through the dialog, reaches the preview and the
+// metafiles that LibreOffice reads.
+TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    const int before = QImage(QString::fromStdString(w.Picture2.Picture.string())).height();
+    display.expectModal("Grub_bla", [](Form& form) {
+        auto& plate = dynamic_cast<Grub_bla&>(form);
+        plate.choose(plate.cmbStalb, 1);
+        plate.selectTab(plate.SSTab1, 0);
+        plate.edit(plate.Text1[0], "120");
+        plate.edit(plate.Text2[0], "60");
+        plate.edit(plate.Text3[0], "50");
+        plate.click(plate.cmdOblicz1);
+        plate.selectTab(plate.SSTab1, 2);
+        plate.edit(plate.Text1[4], "250");
+        plate.edit(plate.Text2[5], "150");
+        plate.edit(plate.Text2[6], "100");
+        plate.edit(plate.Text3[6], "40");
+        plate.click(plate.cmdOblicz51);
+        plate.click(plate.cmdOK);
+    });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuGrub_blachy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Ile_blachy, 2 + 4 + 5);
+    EXPECT_EQ(test::readBytes(dir / "Szkic1.bmp"), test::readBytes(kShipped / "Grbla1.bmp"));
+    EXPECT_EQ(test::readBytes(dir / "Szkic51.bmp"), test::readBytes(kShipped / "Grbla6.bmp"));
+    EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
+
+    UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
+    saver.report = w.report;
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");
+    saver.menuClick(saver.mnuZapiszEMF);
+    ASSERT_TRUE(messages.allShown());
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().extension() == ".emf" && entry.path().filename().string().starts_with("raport"))
+            text += test::libreOfficeText(entry.path());
+    for (const char* line : {"Blacha podstawy: przyjęto t = 24 mm, stal St3SX,St3SY,St3S,St3V,St3W",
+                             "Siła w kotwie S = 50 kN, ramię siły ca = 60 mm", "Wymagana grubość blachy t = 24 mm",
+                             "Przypadek 5: PN-B-03215:1998, zał. B, wzór (B.2), rys. B.2",
+                             "Wymiary fragmentu blachy: (2a x b) 300 x 250 mm", "Wymagana grubość blachy t = 9 mm"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ void drawShipped(Canvas& canvas, const std::string& name)
     if (name == kGeneralDrawingFile) return drawGeneralDrawing(canvas);
     for (const AnchorKind kind : kAnchorKinds)
         if (anchorDrawingFile(kind) == name) return drawAnchor(canvas, kind);
+    for (int image = 1; image <= kPlateCaseDrawings; ++image)
+        if (plateCaseDrawingFile(image) == name) return drawPlateCase(canvas, image);
 }
 
 TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
@@ -45,7 +47,14 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
     const ShippedPicture shipped[] = {{"Morvoogo2.BMP", 52.9, 34.7},
                                       {"Kotwa1.bmp", 91.5, 29.0},
                                       {"Kotwa2.bmp", 91.5, 29.0},
-                                      {"Kotwa3.bmp", 91.5, 29.0}};
+                                      {"Kotwa3.bmp", 91.5, 29.0},
+                                      {"Grbla1.bmp", 32.3, 35.5},
+                                      {"Grbla2.bmp", 32.3, 29.3},
+                                      {"Grbla3.bmp", 33.7, 22.3},
+                                      {"Grbla4.bmp", 33.7, 22.3},
+                                      {"Grbla5.bmp", 33.7, 22.3},
+                                      {"Grbla6.bmp", 33.7, 22.3},
+                                      {"Grbla7.bmp", 33.7, 22.3}};
     test::TempDir dir;
     for (const ShippedPicture& picture : shipped) {
         SCOPED_TRACE(picture.name);
