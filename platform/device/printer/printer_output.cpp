@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace morvo::device {
@@ -57,18 +58,21 @@ void PrinterOutput::abandon()
     }
 }
 
+// The printable area from the sheet's size in millimetres: Qt's pixel rectangles take some
+// sheets (A4 among them) in whole points, 0.1 mm narrower than the paper.
 DeviceCaps PrinterOutput::caps() const
 {
-    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const QRect paper = printer_->pageLayout().fullRectPixels(printer_->resolution());
-    return {page.left() - paper.left(),
-            page.top() - paper.top(),
-            printer_->widthMM(),
-            printer_->heightMM(),
-            printer_->width(),
-            printer_->height(),
-            printer_->logicalDpiX(),
-            printer_->logicalDpiY(),
+    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+    const int dpiX = printer_->logicalDpiX(), dpiY = printer_->logicalDpiY();
+    const auto pixels = [](double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
+    return {pixels(area.left(), dpiX),
+            pixels(area.top(), dpiY),
+            static_cast<int>(std::lround(area.width())),
+            static_cast<int>(std::lround(area.height())),
+            pixels(area.width(), dpiX),
+            pixels(area.height(), dpiY),
+            dpiX,
+            dpiY,
             printer_->colorMode() == QPrinter::Color ? -1 : 2};
 }
 

@@ -161,6 +161,20 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
     EXPECT_NE(text.output.find("Strona 2"), std::string::npos) << text.output;
 }
 
+// The job's margins are measured from the sheet's edges: on A4, with 1 inch on the left and half
+// an inch on the right, 210 - 25.4 - 12.7 = 171.9 mm remain between them.
+TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
+{
+    test::TempDir dir;
+    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false});
+    const DeviceCaps caps = printer.caps();
+    const double pixelsPerMm = caps.logPixelsX / 25.4;
+    const int sheet = caps.pixelsX + 2 * caps.physicalOffsetX;
+    EXPECT_NEAR(sheet / pixelsPerMm, 210, 0.05);
+    const int left = caps.logPixelsX - caps.physicalOffsetX, right = caps.logPixelsX / 2 - caps.physicalOffsetX;
+    EXPECT_NEAR((caps.pixelsX - left - right) / pixelsPerMm, 171.9, 0.05);
+}
+
 TEST(PrinterOutput, AFileThatCannotBeMadeRefusesTheDocument)
 {
     PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false});
