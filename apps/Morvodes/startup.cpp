@@ -2,6 +2,7 @@
 
 #include "common/morvok.h"
 #include "device/qt/qt_metafile_pictures.h"
+#include "dialogs/qt_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/morvo3.h"
 #include "qt/qt_dialogs.h"
@@ -12,6 +13,7 @@
 #include "qt/qt_screen.h"
 #include "qt/qt_translations.h"
 #include "report/morvowyn.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,7 +68,9 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
     const auto clipboard = device::ClipboardStore::forCurrentUser().value_or(device::ClipboardStore(programDir));
     QtHelpViewer help;
     const SystemVersion system;
-    const ResultsServices results{services, programs, metafiles, clipboard, help, system};
+    QtSaveFileDialog saveFile;
+    RtfWordProcessor words("Arial", 8);
+    const ResultsServices results{services, programs, metafiles, clipboard, help, system, saveFile, words};
 
     MorvoK k;
     Morvo3* input = nullptr;

@@ -9,12 +9,16 @@
 #include "report/artwork.h"
 #include "report/case_sketch.h"
 #include "report/page_description.h"
+#include "report/rtf_export.h"
+#include "report/text_export.h"
+#include "report/word_export.h"
 #include "runtime/conversions.h"
 #include "text/text_file.h"
 
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace morvo {
@@ -107,6 +111,9 @@ void MorvoWyn::connectHandlers()
 {
     mnuNrstrony.Click = [this] { mnuNrstrony_Click(); };
     mnuZapiszEMF.Click = [this] { mnuZapiszEMF_Click(); };
+    mnuZapiszrtf.Click = [this] { mnuZapiszrtf_Click(); };
+    mnuZapisztxt.Click = [this] { mnuZapisztxt_Click(); };
+    mnuZapiszdoc.Click = [this] { mnuZapiszdoc_Click(); };
     mnuDrukuj.Click = [this] { mnuDrukuj_Click(); };
     mnuDrukuj2.Click = [this] { mnuDrukuj2_Click(); };
     mnuKoniec2.Click = [this] { mnuKoniec_Click(); };
@@ -295,6 +302,65 @@ void MorvoWyn::mnuDrukuj_Click() { printJob(PrintMode::PrintDefault); }
 void MorvoWyn::mnuDrukuj2_Click() { printJob(PrintMode::PrintWithDialog); }
 
 void MorvoWyn::mnuZapiszEMF_Click() { printJob(PrintMode::SaveMetafiles); }
+
+// The save dialog of an export: nothing when the user cancels.
+std::optional<std::string> MorvoWyn::askExportFile(const std::string& title, const std::string& extension)
+{
+    SaveFileRequest request;
+    request.title = title;
+    request.fileName = "Wyniki";
+    request.defaultExtension = extension;
+    request.filters = {{"plik wyników (*." + extension + ")", "*." + extension}, {"wszystkie pliki (*.*)", "*.*"}};
+    request.overwritePrompt = true;
+    return s_.saveFile.ask(request);
+}
+
+// The export is written whole or, when that fails, not at all, and the user is told.
+bool MorvoWyn::saveExport(const std::string& file, const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const FileWriteError&) {
+        s_.forms.messageBox.show(Message("Nie można zapisać pliku \"" + file + "\".", MsgIcon::Critical, kTitle));
+        return false;
+    }
+}
+
+void MorvoWyn::mnuZapiszrtf_Click()
+{
+    if (k.Tryb_RTF != 1 && k.Tryb_RTF != 2) return;
+    const auto file = askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
+    if (!file) return;
+    saveExport(*file, [&] {
+        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), now(), programDir_));
+    });
+}
+
+void MorvoWyn::mnuZapisztxt_Click()
+{
+    if (const auto file = askExportFile("Podaj nazwę pliku tekstowego", "txt"))
+        saveExport(*file, [&] { writeTextLines(*file, textReport(report, k)); });
+}
+
+// The document is built first, then saved under the name the user gives.
+void MorvoWyn::mnuZapiszdoc_Click()
+{
+    const auto document = s_.words.addDocument();
+    try {
+        buildWordReport(*document, report, k, programDir_);
+    } catch (const WordProcessorError& error) {
+        s_.forms.messageBox.show(Message(std::string("Nie można utworzyć dokumentu.\r\n") + error.what(),
+                                         MsgIcon::Critical, kTitle));
+        return;
+    }
+    const auto file = askExportFile("Podaj nazwę dokumentu Word'a", "doc");
+    if (!file || !saveExport(*file, [&] { document->saveAs(*file); })) return;
+    document->close();
+    s_.forms.messageBox.show(Message("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
+                                     "widokiem ustawionym na 'Układ strony'",
+                                     MsgIcon::None, "Dokument Word'a"));
+}
 
 // A whole page number from 1 to 9999; nothing when the user cancels or gives none.
 std::optional<Integer> MorvoWyn::askPageNumber()

@@ -6,15 +6,18 @@
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"
+#include "dialogs/save_file_dialog.h"
 #include "forms/form.h"
 #include "forms/form_instance.h"
 #include "process/program_runner.h"
 #include "process/system_version.h"
 #include "report/print_job.h"
 #include "report/report_text.h"
+#include "wordproc/word_processor.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 namespace morvo {
 
@@ -29,10 +32,13 @@ struct ResultsServices {
     const device::ClipboardStore& clipboard;
     HelpViewer& help;
     const SystemVersion& system;
+    SaveFileDialog& saveFile;
+    WordProcessor& words;
 };
 
 // The results window: the report of the last computation as a scrolled preview picture, and
-// the commands that print it, save it as metafiles and edit its header.
+// the commands that print it, save it as metafiles, RTF, text or a word-processor document and
+// edit its header.
 class MorvoWyn : public Form {
 public:
     // steelList is the input form's anchor-steel list, whose entries the report names.
@@ -59,6 +65,9 @@ public:
 
     void mnuNrstrony_Click();
     void mnuZapiszEMF_Click();
+    void mnuZapiszrtf_Click();
+    void mnuZapisztxt_Click();
+    void mnuZapiszdoc_Click();
     void mnuDrukuj_Click();
     void mnuDrukuj2_Click();
     void mnuTytul_Click();
@@ -88,6 +97,8 @@ private:
     std::optional<std::string> previewMetafile();
     void printJob(PrintMode mode);
     std::optional<Integer> askPageNumber();
+    std::optional<std::string> askExportFile(const std::string& title, const std::string& extension);
+    bool saveExport(const std::string& file, const std::function<void()>& write);
 
     MorvoK& k;
     const ResultsServices& s_;

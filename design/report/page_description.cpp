@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
 #include "format/number_format.h"
+#include "report/report_blocks.h"
 #include "text/text_file.h"
 
 namespace morvo {
@@ -60,43 +61,37 @@ private:
 
     void loadCase(int n)
     {
-        text(k_.Teksty[16] + std::to_string(n));
+        text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
             picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", 41.1, 27.9", caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
         }
         text(report_.Tytuly[2]);
-        for (int line = firstResultLine_; line <= k_.Koniec_wyn[n]; ++line) {
-            if (k_.Omega_wyn[line] == 0) text(k_.Linie_wyn[line]);
-            else if (k_.Omega_wyn[line] == 1) omegaLine(line);
-        }
-        firstResultLine_ = k_.Koniec_wyn[n] + 1;
+        forEachResultLine(
+            k_, n, nrOmega_, [this](const std::string& line) { text(line); },
+            [this](const std::string& line, const std::string& tail) { omegaLine(line, tail); });
         text(report_.Tytuly[2]);
     }
 
     // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail.
-    void omegaLine(int line)
+    void omegaLine(const std::string& line, const std::string& tail)
     {
         lines_.push_back("3,7.0," + y(poz_Y_) + ",1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Linie_wyn[line]);
+        lines_.push_back(line);
         lines_.push_back("3,,,1,,3.2,1.,0.,0,0,0,400,2");
         lines_.push_back("w");
         lines_.push_back("3,,@1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Norma == 1 ? "u" : "d");
+        lines_.push_back(omegaSubscript(k_));
         lines_.push_back("3,,@-1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Omega_txt[nrOmega_]);
-        ++nrOmega_;
+        lines_.push_back(tail);
         poz_Y_ += kLinePitch;
     }
 
     void maxima()
     {
         text(report_.Tytuly[2]);
-        text(report_.Tytuly[3]);
-        text(k_.Teksty[18] + formatNumber(k_.Max_sigb, "##0.0# MPa"));
-        text(k_.Teksty[19] + formatNumber(k_.Max_sigs, "# ##0.0# MPa"));
-        text(k_.Teksty[20] + formatNumber(k_.Max_S, "## ##0.0# kN"));
+        for (const auto& line : maximaLines(report_, k_)) text(line);
     }
 
     void plateBlock()
@@ -126,7 +121,7 @@ private:
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", "Szkick.bmp");
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
         for (int i = 7; i <= k_.Ile_dobor; ++i) text(k_.Linie_dobor[i]);
@@ -137,7 +132,6 @@ private:
     const std::filesystem::path& programDir_;
     std::vector<std::string>& lines_;
     Single poz_Y_ = kFirstBodyLine;
-    int firstResultLine_ = 1;
     int nrOmega_ = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
@@ -49,7 +50,7 @@ public:
             return;
         }
         for (int attempt = 0; attempt < 100 && why_.empty(); ++attempt) {
-            if (run({"lpstat", "-r"})) return;
+            if (output({"lpstat", "-r"}) == "scheduler is running\n") return;
             if (cupsd_.state() == QProcess::NotRunning) break;
             QThread::msleep(100);
         }
@@ -92,11 +93,27 @@ private:
 
     bool run(const QString& program, const QStringList& arguments)
     {
+        QProcess client;
+        return start(client, program, arguments) && client.exitCode() == 0;
+    }
+
+    // What the client command writes, in the C locale; empty when it fails to run.
+    std::string output(const QStringList& command)
+    {
+        QProcess client;
+        if (!start(client, command.front(), command.mid(1))) return {};
+        return client.readAllStandardOutput().toStdString();
+    }
+
+    bool start(QProcess& client, const QString& program, const QStringList& arguments)
+    {
         QString path = QStandardPaths::findExecutable(program);
         if (path.isEmpty()) path = QStandardPaths::findExecutable(program, {"/usr/sbin", "/usr/local/sbin"});
-        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C");
+        client.setProcessEnvironment(environment);
         client.start(path.isEmpty() ? program : path, QStringList{"-h", QString::fromStdString(socket())} + arguments);
-        return client.waitForFinished(10000) && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+        return client.waitForFinished(10000) && client.exitStatus() == QProcess::NormalExit;
     }
 
     static void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }

@@ -1,11 +1,13 @@
 #include "common/messages.h"
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,7 @@ protected:
     MorvoWyn& open(const SystemVersion& system)
     {
         services_ = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, metafiles, clipboard, help, system});
+            ResultsServices{forms, utility, metafiles, clipboard, help, system, saveFile, words});
         window = std::make_unique<MorvoWyn>(k, *services_, input, input.cmbStal, dir.path());
         inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
         window->Load();
@@ -121,6 +123,8 @@ protected:
     FakeUtility utility{dir.path(), clipboard};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
     SystemVersion nt;
     InputStandIn input;
     MorvoK k;
@@ -321,6 +325,127 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
     EXPECT_TRUE(display.ended());
     EXPECT_FALSE(input.visible());
+}
+
+}  // namespace
+}  // namespace morvo
+
+namespace morvo {
+namespace {
+
+struct ExportCase {
+    Menu MorvoWyn::*menu;
+    const char* title;
+    const char* extension;
+    const char* begins;
+};
+
+const ExportCase kExports[] = {
+    {&MorvoWyn::mnuZapiszrtf, "Podaj nazwę pliku w formacie rtf", "rtf", "{\\rtf1\\ansi\\ansicpg1250"},
+    {&MorvoWyn::mnuZapisztxt, "Podaj nazwę pliku tekstowego", "txt", "Zakotwienie s\xB3up\xF3w"},
+    {&MorvoWyn::mnuZapiszdoc, "Podaj nazwę dokumentu Word'a", "doc", "{\\rtf1\\ansi\\ansicpg1250"},
+};
+
+constexpr const char* kDocumentNote =
+    "    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\nwidokiem ustawionym na 'Układ strony'";
+
+class ResultsExports : public ResultsWindow {
+protected:
+    ResultsExports()
+    {
+        k.Tryb_RTF = 2;
+        std::filesystem::create_directory(dir / "clipboard");
+    }
+    // The window with the pictures of the report beside it.
+    MorvoWyn& openWithPictures()
+    {
+        MorvoWyn& w = open();
+        for (const char* picture : {"Morvoogo2.BMP", "morvorob.bmp"}) writeBytes(dir / picture, readBytes(dir / "morvosz1.bmp"));
+        return w;
+    }
+    void exportTo(const ExportCase& c, std::optional<std::string> file)
+    {
+        saveFile = ScriptedSaveFileDialog(std::move(file));
+        // The document entry is hidden: the command is driven on its own.
+        if (c.menu == &MorvoWyn::mnuZapiszdoc) window->mnuZapiszdoc_Click();
+        else window->menuClick(*window.*(c.menu));
+    }
+};
+
+TEST_F(ResultsExports, EachExportAsksForItsFileAndWritesItLeavingThePageNumbersAlone)
+{
+    openWithPictures();
+    const auto header = window->report.Nagl;
+    for (const auto& c : kExports) {
+        SCOPED_TRACE(c.extension);
+        const std::string file = (dir / "Wyniki.").string() + c.extension;
+        if (c.menu == &MorvoWyn::mnuZapiszdoc) messages.expect(kDocumentNote);
+        exportTo(c, file);
+        EXPECT_TRUE(messages.allShown());
+        ASSERT_EQ(saveFile.asked().size(), 1u);
+        const SaveFileRequest& asked = saveFile.asked()[0];
+        EXPECT_EQ(asked.title, c.title);
+        EXPECT_EQ(asked.fileName, "Wyniki");
+        EXPECT_EQ(asked.defaultExtension, c.extension);
+        ASSERT_EQ(asked.filters.size(), 2u);
+        EXPECT_EQ(asked.filters[0].description, std::string("plik wyników (*.") + c.extension + ")");
+        EXPECT_EQ(asked.filters[0].pattern, std::string("*.") + c.extension);
+        EXPECT_EQ(asked.filters[1].description, "wszystkie pliki (*.*)");
+        EXPECT_EQ(asked.filters[1].pattern, "*.*");
+        EXPECT_TRUE(asked.overwritePrompt);
+        EXPECT_TRUE(readBytes(file).starts_with(c.begins)) << readBytes(file).substr(0, 60);
+    }
+    EXPECT_EQ(k.Strona, 7);
+    EXPECT_EQ(window->report.Nagl, header);
+    EXPECT_EQ(window->StatusBar1.Panels[1].Text, " Strona 7");
+}
+
+TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)
+{
+    openWithPictures();
+    for (const auto& [mode, placed] : {std::pair{1, false}, std::pair{2, true}}) {
+        k.Tryb_RTF = static_cast<Integer>(mode);
+        exportTo(kExports[0], (dir / "Wyniki.rtf").string());
+        // Style B places the case sketch beside its text; style A leaves it in the row.
+        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\absw2000\\absh1360\\posx5500") != std::string::npos, placed);
+    }
+}
+
+TEST_F(ResultsExports, CancellingTheDialogWritesNothing)
+{
+    openWithPictures();
+    const auto before = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    for (const auto& c : kExports) exportTo(c, std::nullopt);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A file that cannot be written is told; what stood under the name stays, and no scrap is left.
+TEST_F(ResultsExports, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind)
+{
+    openWithPictures();
+    std::filesystem::create_directory(dir / "taken.rtf");
+    writeBytes(dir / "taken.rtf" / "inside", "kept");
+    for (const auto& c : kExports) {
+        for (const auto& file : {dir / "taken.rtf", dir / "none" / "Wyniki.rtf"}) {
+            messages.expect("Nie można zapisać pliku \"" + file.string() + "\".");
+            exportTo(c, file.string());
+            EXPECT_TRUE(messages.allShown());
+        }
+    }
+    EXPECT_EQ(readBytes(dir / "taken.rtf" / "inside"), "kept");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(ResultsExports, TheRtfEntryFollowsTheSettingAndTheDocumentEntryStaysHidden)
+{
+    k.Tryb_RTF = 0;
+    MorvoWyn& w = open();
+    EXPECT_FALSE(w.mnuZapiszrtf.Enabled);
+    EXPECT_FALSE(w.mnuZapiszdoc.Visible || w.mnuZapiszdoc.Enabled);
+    w.mnuZapiszrtf_Click();
+    EXPECT_TRUE(saveFile.asked().empty());
 }
 
 }  // namespace

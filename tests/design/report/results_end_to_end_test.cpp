@@ -17,6 +17,7 @@
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 #include "support/tools/run_tool.h"
 
 #include <QImage>
@@ -82,7 +83,9 @@ protected:
     device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
     ScriptedHelpViewer help;
     SystemVersion system;
-    ResultsServices results{forms, programs, metafiles, clipboard, help, system};
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
+    ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
@@ -149,7 +152,7 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system, saveFile, words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
@@ -196,7 +199,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
 
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system, saveFile, words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/morvok.h"
+#include "report/report_text.h"
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvo {
+
+// The two bodies of the RTF report, by the setting Tryb_RTF: A lays the sketches out in rows of
+// frames, B gives every sketch a frame at a fixed place beside its text.
+enum class RtfStyle { A = 1, B = 2 };
+
+// Page accounting of the RTF report: a text line counts 3.17 and a page holds 210. A block that
+// would pass the limit starts a new page that repeats the report header. Pages are counted
+// here from the report's first page number Strona, which stays as it is.
+class RtfPageAccount {
+public:
+    RtfPageAccount(const ReportText& report, const MorvoK& k, const std::tm& now, std::vector<std::string>& lines);
+
+    // Header lines 1 to 8 of the current page, line 6 with its page number.
+    const std::array<std::string, 8>& header() const;
+    // Starts a new page first when position + height passes the limit; adds height to position.
+    void Rtf_nowa_strona(Single& position, Single height);
+    Integer page() const { return page_; }
+
+private:
+    std::tm now_;
+    std::vector<std::string>& lines_;
+    Integer page_;
+    std::array<std::string, 8> header_;
+};
+
+// The report as the lines of an RTF file, in ASCII. Report texts are escaped; the pictures the
+// import fields name are embedded, from programDir, in the fields' results.
+std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style, const std::tm& now,
+                                   const std::filesystem::path& programDir);
+
+}  // namespace morvo
