@@ -73,6 +73,8 @@ std::optional<double> Morvo3::fieldNumber(const TextBox& field, const FieldRange
 // Every check of the input, before anything of the previous results changes.
 bool Morvo3::checkInput()
 {
+    // The count typed is taken also when the field has not lost the focus.
+    if (!Ustaw_liczbe_przyp()) return false;
     if (!kCaseCountRange.contains(k.Liczba_przyp)) {
         s_.messageBox.show(stop(kCaseCountRange.message()));
         return false;

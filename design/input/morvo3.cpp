@@ -396,11 +396,12 @@ void Morvo3::Ustaw_n_obliczone()
 
 void Morvo3::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 
-// The case count from Text1. A text that is not a count from 0 up is refused: the previous
-// count stays, and the field and the load rows show it.
-void Morvo3::Ustaw_liczbe_przyp()
+// The case count from Text1. A text that is not a count from 0 up is refused (false): the
+// previous count stays, and the field and the load rows show it.
+bool Morvo3::Ustaw_liczbe_przyp()
 {
-    if (const auto count = caseCount(Text1.Text)) {
+    const auto count = caseCount(Text1.Text);
+    if (count) {
         k.Liczba_przyp = std::min<Integer>(*count, MorvoK::kMaxCases);
         if (*count > MorvoK::kMaxCases) Text1.Text = "6";
     } else {
@@ -411,6 +412,7 @@ void Morvo3::Ustaw_liczbe_przyp()
         const bool enabled = row < k.Liczba_przyp;
         for (auto* column : {&Text6, &Text7, &Text8, &Text5, &Text10}) (*column)[row].Enabled = enabled;
     }
+    return count.has_value();
 }
 
 bool Morvo3::Zapisz_ustawienia()

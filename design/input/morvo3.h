@@ -107,7 +107,7 @@ private:
     void Ustaw_Eb();
     void Ustaw_n_obliczone();
     void Okno_wsp_n();
-    void Ustaw_liczbe_przyp();
+    bool Ustaw_liczbe_przyp();
     // Saves the settings; false after telling the user that they could not be written.
     bool Zapisz_ustawienia();
 

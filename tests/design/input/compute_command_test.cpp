@@ -132,6 +132,8 @@ TEST_F(Compute, RefusesValuesNoDesignHasAndKeepsThePreviousResults)
          "Pole „Szerokość płyty (Ly) mm” przyjmuje wartości od 50 do 5000", "Morvo 2005 Pr"},
         {"no load case", [this] { setCaseCount("0"); },
          "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6", "Morvo 2005 Pr"},
+        {"no load case, typed without leaving the field", [this] { form->Text1.Text = "0"; },
+         "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6", "Morvo 2005 Pr"},
         {"a bolt outside the plate", [this] { morvo::addBolts(k, BoltPattern::One, 5000, 0, 24); },
          "Śruba nr 5 leży poza płytą: x = 5000 mm, y = 0 mm", "Morvo 2005 Pr"},
         {"a bolt beyond the plate's width", [this] { morvo::addBolts(k, BoltPattern::One, 0, -501, 24); },
