@@ -25,5 +25,9 @@ inline constexpr FieldRange kMoment1Range{"M1 [kNm]", -100000, 100000};
 inline constexpr FieldRange kMoment2Range{"M2 [kNm]", -100000, 100000};
 inline constexpr FieldRange kShearXRange{"Vx [kN]", -100000, 100000};
 inline constexpr FieldRange kShearYRange{"Vy [kN]", -100000, 100000};
+// The user's own steel grades, MPa.
+inline constexpr FieldRange kDesignStrengthRange{"Wytrzymałość obliczeniowa", 50, 1500};
+inline constexpr FieldRange kTensileStrengthRange{"Wytrzymałość na rozciąganie", 50, 1500};
+inline constexpr FieldRange kYieldStrengthRange{"Granica plastyczności", 50, 1500};
 
 }  // namespace morvo
