@@ -1,8 +1,10 @@
 // Draws the static pictures of the reports and writes them as BMP files into a directory.
 //   draw_pictures <directory>
 #include "canvas/picture_renderer.h"
+#include "input/load_sketches.h"
 #include "qt/qt_renderer.h"
 #include "report/artwork.h"
+#include "report/report_blocks.h"
 
 #include <QGuiApplication>
 
@@ -31,6 +33,14 @@ int main(int argc, char** argv)
             morvo::drawPlateCase(canvas, image);
             morvo::SavePicture(canvas, directory / morvo::plateCaseDrawingFile(image), renderer);
         }
+        morvo::drawWholePlateCompressed(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kNoSketchPicture, renderer);
+        for (int sketch = 1; sketch <= morvo::kLoadSketches; ++sketch) {
+            morvo::drawLoadSketch(canvas, sketch);
+            morvo::SavePicture(canvas, directory / morvo::loadSketchFile(sketch), renderer);
+        }
+        morvo::drawColumnSketch(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kColumnSketchFile, renderer);
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;

@@ -1,6 +1,8 @@
 #include "input/morvo3.h"
 
 #include "calc/design_values.h"
+#include "common/input_handlers.h"
+#include "common/language_files.h"
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "common/modular_ratio.h"
@@ -52,7 +54,8 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
       morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
-      kgm8_([this] { return std::make_unique<KGM8>(k, s_); })
+      kgm8_([this] { return std::make_unique<KGM8>(k, s_); }),
+      statykaS_([this] { return std::make_unique<StatykaS>(k, s_, *this, programDir_); })
 {
     Caption = "Morvo";
     Geometry.Width = pixels(0, 0, 660, 0).width;
@@ -231,6 +234,7 @@ void Morvo3::connectHandlers()
     cmdUsunws.Click = [this] { cmdUsunws_Click(); };
     cmdZmien1fi.Click = [this] { cmdZmien1fi_Click(); };
     cmdZmienwfi.Click = [this] { cmdZmienwfi_Click(); };
+    cmdStatyka.Click = [this] { cmdStatyka_Click(); };
 }
 
 void Morvo3::Form_Load()
@@ -306,8 +310,7 @@ void Morvo3::Text1_LostFocus() { Ustaw_liczbe_przyp(); }
 
 void Morvo3::Jezyk_Click(int index)
 {
-    k.Jezyk = static_cast<Integer>(index);
-    if (index != Jezyk_wczytany) Czytaj_jezyk_z_komunikatem();
+    morvo::Jezyk_Click(index, k.Jezyk, Jezyk_wczytany, [this] { Czytaj_jezyk_z_komunikatem(); });
 }
 
 void Morvo3::Norma_Click(int index)
@@ -323,7 +326,7 @@ void Morvo3::Norma_Click(int index)
     if (k.Tryb_n == 0) Ustaw_n_obliczone();
 }
 
-void Morvo3::optRTF_Click(int index) { k.Tryb_RTF = static_cast<Integer>(index); }
+void Morvo3::optRTF_Click(int index) { morvo::optRTF_Click(index, k.Tryb_RTF); }
 
 void Morvo3::cmdKoniec_Click()
 {
@@ -339,10 +342,7 @@ void Morvo3::cmbBeton_LostFocus()
     else Okno_wsp_n();
 }
 
-void Morvo3::cmbStal_LostFocus()
-{
-    if (cmbStal.ListIndex() >= 0) k.Nrstali = static_cast<Integer>(cmbStal.ListIndex() + 1);
-}
+void Morvo3::cmbStal_LostFocus() { morvo::cmbStal_LostFocus(cmbStal, k.Nrstali); }
 
 void Morvo3::Wsp_n_Click(int index)
 {
@@ -366,8 +366,7 @@ Control& Morvo3::focusTarget(int page)
 void Morvo3::Czytaj_jezyk_z_komunikatem()
 {
     if (!Czytaj_jezyk(k, programDir_, Jezyk_wczytany))
-        s_.messageBox.show(Message("Nie można odczytać pliku tekstów wyników w wybranym języku.",
-                                   MsgIcon::Exclamation, kErrorTitle));
+        s_.messageBox.show(Message(kLanguageFileMissing, MsgIcon::Exclamation, kErrorTitle));
 }
 
 void Morvo3::Wypelnij_liste_betonow(Integer norma)
@@ -393,6 +392,8 @@ void Morvo3::Ustaw_n_obliczone()
     k.n_Eb = computedModularRatio(k.Eb);
     Text2.Text = formatNumber(k.n_Eb, "###.##");
 }
+
+void Morvo3::cmdStatyka_Click() { s_.display.showModal(statykaS_.get()); }
 
 void Morvo3::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 

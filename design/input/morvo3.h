@@ -5,6 +5,7 @@
 #include "common/morvopon.h"
 #include "input/bolt_dialogs.h"
 #include "input/bolt_layout.h"
+#include "input/statyka.h"
 #include "input/user_steel_dialogs.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
@@ -80,6 +81,7 @@ public:
     void cmdUsunws_Click();
     void cmdZmien1fi_Click();
     void cmdZmienwfi_Click();
+    void cmdStatyka_Click();
 
     // Draws the plate and its bolts in Picture3 and takes the plate size from Text3 and Text4.
     void Rysuj_P3();
@@ -139,6 +141,7 @@ private:
     FormInstance<Nowa_Sruba> nowaSruba_;
     FormInstance<Morvofi> morvofi_;
     FormInstance<KGM8> kgm8_;
+    FormInstance<StatykaS> statykaS_;
 };
 
 }  // namespace morvo

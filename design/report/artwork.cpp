@@ -691,6 +691,22 @@ void drawPlateCase(Canvas& canvas, int image)
     pen(canvas, kInk, 1);
 }
 
+void drawWholePlateCompressed(Canvas& canvas)
+{
+    startPicture(canvas, kCaseSketchWidthMm, kCaseSketchHeightMm);
+    const double middleX = kCaseSketchWidthMm * 5, middleY = kCaseSketchHeightMm * 5;
+    const double halfLength = 150, halfWidth = 100;
+    const double left = middleX - halfLength, right = middleX + halfLength;
+    const double bottom = middleY - halfWidth, top = middleY + halfWidth;
+    pen(canvas, kLightSteel, 3);
+    hatchRectangle(canvas, left, bottom, right, top, 12);
+    pen(canvas, kInk, 2);
+    box(canvas, left, bottom, right, top, std::nullopt);
+    centreLine(canvas, {left - 20, middleY}, {right + 20, middleY});
+    centreLine(canvas, {middleX, bottom - 20}, {middleX, top + 20});
+    pen(canvas, kInk, 1);
+}
+
 std::string plateCaseDrawingFile(int image) { return "Grbla" + std::to_string(image) + ".bmp"; }
 
 std::string anchorDrawingFile(AnchorKind kind)

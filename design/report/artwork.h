@@ -40,4 +40,10 @@ void drawPlateCase(Canvas& canvas, int image);
 // The file shipped beside the programs: "Grbla1.bmp" to "Grbla7.bmp".
 std::string plateCaseDrawingFile(int image);
 
+// The picture the exports place for a case without a plan sketch of its own (kNoSketchPicture):
+// the plate wholly in compression, hatched all over, with its centre lines. The report places
+// it as a case sketch, 41.1 x 27.9 mm.
+inline constexpr double kCaseSketchWidthMm = 41.1, kCaseSketchHeightMm = 27.9;
+void drawWholePlateCompressed(Canvas& canvas);
+
 }  // namespace morvo

@@ -65,7 +65,8 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
       inputForm_(inputForm),
       steelList_(steelList),
       programDir_(std::move(programDir)),
-      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); })
+      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); }),
+      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(k, s_.forms, imlKotwy, programDir_); })
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;
@@ -121,6 +122,7 @@ void MorvoWyn::connectHandlers()
     mnuPowrot.Click = [this] { mnuPowrot_Click(); };
     mnuDalsze_obl.Click = [this] { mnuDalsze_obl_Click(); };
     mnuGrub_blachy.Click = [this] { mnuGrub_blachy_Click(); };
+    mnuDobor_kotwy.Click = [this] { mnuDobor_kotwy_Click(); };
     mnuKoniec.Click = [this] { mnuKoniec_Click(); };
     mnuPomoc.Click = [this] { mnuPomoc_Click(); };
     VScroll.Change = [this] { VScroll_Change(); };
@@ -420,6 +422,23 @@ void MorvoWyn::mnuDalsze_obl_Click()
 void MorvoWyn::mnuGrub_blachy_Click()
 {
     s_.forms.display.showModal(grubBla_.get());
+    renderAfterDetail();
+}
+
+// Without a bolt in tension there is no anchor to choose.
+void MorvoWyn::mnuDobor_kotwy_Click()
+{
+    if (k.Nr_max_S < 1 || k.Nr_max_S > k.Liczba_srub) {
+        s_.forms.messageBox.show(Message("Żadna śruba nie jest rozciągana - nie ma kotwy do doboru.",
+                                         MsgIcon::None, kTitle));
+        return;
+    }
+    s_.forms.display.showModal(doborMorvo_.get());
+    renderAfterDetail();
+}
+
+void MorvoWyn::renderAfterDetail()
+{
     if (!Zapisz_wyd()) return;
     Picture2.canvas().Cls();
     renderPreview();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "detail/dobor_morvo.h"
 #include "detail/grub_bla.h"
 #include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
@@ -73,6 +74,7 @@ public:
     void mnuTytul_Click();
     void mnuPowrot_Click();
     void mnuDalsze_obl_Click();
+    void mnuDobor_kotwy_Click();
     void mnuGrub_blachy_Click();
     void mnuKoniec_Click();
     void mnuPomoc_Click();
@@ -94,6 +96,8 @@ private:
     bool runPrintUtility();
     // Renders the report into Picture2 by the preview path chosen when the window was loaded.
     void renderPreview();
+    // After a detail dialog: the command files anew, then the preview.
+    void renderAfterDetail();
     std::optional<std::string> previewMetafile();
     void printJob(PrintMode mode);
     std::optional<Integer> askPageNumber();
@@ -107,6 +111,7 @@ private:
     std::filesystem::path programDir_;
     bool ending_ = false;
     FormInstance<Grub_bla> grubBla_;
+    FormInstance<Dobor_morvo> doborMorvo_;
 };
 
 }  // namespace morvo

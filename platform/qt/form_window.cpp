@@ -77,7 +77,11 @@ protected:
         if (!window_.form()) return;
         QPainter painter(this);
         const QRect area = contentsRect();
-        if (!image_.isNull()) painter.drawImage(area.topLeft(), image_);
+        if (!image_.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (picture_.Stretch) painter.drawImage(QRectF(area), image_);
+            else painter.drawImage(area.topLeft(), image_);
+        }
         paintCanvas(painter, picture_.canvas(), area);
     }
 
@@ -362,6 +366,8 @@ void FormWindow::refreshControl(Control& control, QWidget* widget)
         auto* view = static_cast<QTabWidget*>(widget);
         for (int i = 0; i < view->count() && i < static_cast<int>(tabs->TabCaption.size()); ++i)
             view->setTabText(i, toQt(tabs->TabCaption[i]));
+        for (int i = 0; i < view->count(); ++i)
+            view->setTabEnabled(i, i >= static_cast<int>(tabs->TabEnabled.size()) || tabs->TabEnabled[i]);
         view->setCurrentIndex(tabs->Tab);
     } else if (dynamic_cast<PictureBox*>(&control)) {
         static_cast<PictureWidget*>(widget)->refresh();

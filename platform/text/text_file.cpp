@@ -50,6 +50,9 @@ std::string failure(const std::filesystem::path& file, const char* what)
 
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file)
 {
+    // A directory or a device is no text file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

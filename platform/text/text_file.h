@@ -11,7 +11,7 @@ namespace morvo {
 // The programs' text files: code page 1250 on disk, lines ended by CR LF.
 
 // The lines of a file in UTF-8 without their line ends (CR LF, LF or a lone CR);
-// nothing when the file cannot be opened.
+// nothing when the file cannot be opened or is not a regular file.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
 
 class FileWriteError : public std::runtime_error {

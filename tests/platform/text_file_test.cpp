@@ -30,6 +30,13 @@ TEST(TextFile, ReadsAnyLineEndAndDecodes)
     EXPECT_FALSE(readTextLines(dir / "missing.txt"));
 }
 
+TEST(TextFile, ADirectoryOrADeviceIsNoTextFile)
+{
+    TempDir dir;
+    EXPECT_FALSE(readTextLines(dir.path()));
+    EXPECT_FALSE(readTextLines("/dev/zero"));
+}
+
 TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)
 {
     TempDir dir;

@@ -255,6 +255,40 @@ TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
     EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
 }
 
+TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    messages.expect("Żadna śruba nie jest rozciągana - nie ma kotwy do doboru.");
+    w.menuClick(w.mnuDobor_kotwy);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(display.shownModal().empty());
+    EXPECT_EQ(utility.jobs.size(), 1u);
+
+    k.Liczba_srub = 1;
+    k.Nr_max_S = 1;
+    k.Sr_fi[1] = 24;
+    k.Sr_As[1] = 3.53;
+    k.Stal_fd = 205;
+    k.Wsp_zak1 = 40;
+    k.Wsp_zak2 = 1;
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    EXPECT_EQ(k.Ile_dobor, 9);
+    EXPECT_EQ(utility.jobs.size(), 2u);
+    const std::string document = readBytes(dir / "Morvodes.wyd");
+    EXPECT_NE(document.find("T21 F-24-1550"), std::string::npos);
+    EXPECT_NE(document.find("Szkick.bmp"), std::string::npos);
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
+}
+
 // The plate block comes into the report once: the dialog's OK leaves it, the command files are
 // written anew and the preview rendered again; a cancelled dialog leaves the entry available.
 TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRenderedAgain)

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace morvo {
@@ -167,6 +168,49 @@ TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
     w.menuClick(w.mnuPowrot);
     EXPECT_EQ(k.Strona, firstPage);
     EXPECT_FALSE(fs::exists(dir / "wydruk.pdf"));
+}
+
+// Pixels of the colour or of a tint of it on white: pictures drawn smaller are averaged down.
+int pixelsOf(const QImage& image, QColor colour)
+{
+    const auto tintOf = [&colour](QColor pixel) {
+        const double share = (255.0 - pixel.red()) / (255 - colour.red());
+        const auto near = [share](int channel, int full) { return std::abs(channel - (255 - share * (255 - full))) < 16; };
+        return share > 0.25 && near(pixel.green(), colour.green()) && near(pixel.blue(), colour.blue());
+    };
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += tintOf(image.pixelColor(x, y));
+    return count;
+}
+
+TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    ASSERT_GT(k.Nr_max_S, 0);
+    const QColor centreLines(0, 128, 128);
+    const QImage before(QString::fromStdString(w.Picture2.Picture.string()));
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "60");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Typ_kotwy, 1);
+    EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), test::readBytes(kShipped / "Kotwa1.bmp"));
+    const auto document = readTextLines(dir / "Morvodes.wyd").value();
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[1]), document.end());
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[9]), document.end());
+
+    const QImage after(QString::fromStdString(w.Picture2.Picture.string()));
+    EXPECT_GT(inkedRows(after), inkedRows(before) + 100);
+    EXPECT_GT(pixelsOf(after, centreLines), pixelsOf(before, centreLines) + 100);
 }
 
 TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
