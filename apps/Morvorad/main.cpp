@@ -3,12 +3,11 @@
 #include "qt/qt_form_display.h"
 #include "qt/qt_renderer.h"
 #include "qt/qt_screen.h"
+#include "qt/qt_translations.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvokok.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <filesystem>
 
@@ -16,10 +15,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The standard buttons of the dialogs in Polish, as the program's own texts are.
-    QTranslator buttons;
-    if (buttons.load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&buttons);
+    morvo::installQtTranslations();
     const std::filesystem::path programDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 
