@@ -45,12 +45,9 @@ void readLimit(ListItemReader& items, Integer& target)
         target = *value == 0 ? 0 : toInteger(std::clamp(*value, 9.0, 119.0));
 }
 
-std::string hundredthsText(Double n, RatioStorage storage)
+std::string hundredthsText(Double n)
 {
-    const long double product = static_cast<long double>(n) * 100;
-    const long double hundredths =
-        storage == RatioStorage::NearestHundredth ? std::round(product) : std::floor(product);
-    return formatNumber(static_cast<double>(hundredths), "#######");
+    return formatNumber(std::round(n * 100), "#######");
 }
 
 std::optional<Long> readHundredths(ListItemReader& items)

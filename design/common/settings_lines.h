@@ -23,11 +23,9 @@ void readSingle(ListItemReader& items, Single& target);
 // A user steel's limit in mm: 9..119 when the steel is given, 0 when it is not.
 void readLimit(ListItemReader& items, Integer& target);
 
-// How the modular ratio is kept in hundredths: its whole hundredths, cut from the exact product
-// (the double nearest 7.59 lies below it, so 7.59 is kept as 758), or the nearest hundredth,
-// which a given ratio keeps over any number of restarts.
-enum class RatioStorage { WholeHundredths, NearestHundredth };
-std::string hundredthsText(Double n, RatioStorage storage);
+// The modular ratio as its nearest hundredth, which a given ratio keeps over any number of
+// restarts (cut to whole hundredths, 7.59 would come back as 7.58).
+std::string hundredthsText(Double n);
 // The stored hundredths of a given ratio, when the line holds a positive number of them.
 std::optional<Long> readHundredths(ListItemReader& items);
 
@@ -58,15 +56,14 @@ void applySharedDefaults(State& k)
 // Lines 1 to 7: standard, first page (its label is the program's own), project name, concrete,
 // steel, modular ratio and language.
 template <typename State>
-std::vector<std::string> headLines(const State& k, const std::string& pageLabel,
-                                   RatioStorage ratio = RatioStorage::WholeHundredths)
+std::vector<std::string> headLines(const State& k, const std::string& pageLabel)
 {
     return {valueAndLabel(k.Norma, "Norma"),
             valueAndLabel(k.Strona, pageLabel),
             k.Naz_proj,
             valueAndLabel(k.Nrbetonu, "Nrbetonu"),
             valueAndLabel(k.Nrstali, "Nrstali"),
-            valueAndLabel(k.Tryb_n, hundredthsText(k.n_Eb, ratio)),
+            valueAndLabel(k.Tryb_n, hundredthsText(k.n_Eb)),
             valueAndLabel(k.Jezyk, "Jezyk 0-PL 1-P2 2-GB 3-FR 4-DE")};
 }
 

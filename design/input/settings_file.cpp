@@ -53,7 +53,7 @@ std::string loadRow(const std::array<Single, 6>& row)
 
 std::vector<std::string> settingsLines(const MorvoK& k)
 {
-    std::vector<std::string> lines = headLines(k, "Strona", RatioStorage::NearestHundredth);
+    std::vector<std::string> lines = headLines(k, "Strona");
     for (int row = 1; row <= MorvoK::kMaxCases; ++row) lines.push_back(loadRow(k.Tab_obc[row]));
     lines.push_back(std::to_string(k.Lx_mm));
     lines.push_back(std::to_string(k.Ly_mm));
