@@ -23,79 +23,35 @@ namespace {
 
 constexpr const char* kTitle = "Morvo 2005";
 constexpr Double kEs = 205000;
-constexpr int kConfigurationPage = 0, kGeneralPage = 1, kLoadsPage = 2, kBoltsPage = 3;
 
 
 }  // namespace
 
 Morvo3OK::Morvo3OK(MorvoKOK& state, const FormServices& services, std::filesystem::path programDir,
                    std::function<void()> openResults)
-    : Form("Morvo3OK"),
+    : DesignInputForm("Morvo3OK", "Morvo - płyta pierścieniowa", "typu"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); })
 {
-    Caption = "Morvo - płyta pierścieniowa";
-    Geometry.Width = pixels(0, 0, 660, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 482).height;
-    add(SSTab1, "SSTab1", pixels(8, 8, 644, 426)).TabCaption = {
-        "Konfiguracja", "Dane ogólne", "Obciążenia", "Śruby (kotwy)"};
-    layOutConfigurationPage();
+    layOutPrinter();
     layOutGeneralPage();
     layOutLoadsPage();
     layOutBoltsPage();
-    add(cmdOblicz, "cmdOblicz", pixels(436, 444, 104, 30)).Caption = "&Oblicz";
-    cmdOblicz.ToolTipText = "Obliczenie sił i naprężeń";
-    add(cmdKoniec, "cmdKoniec", pixels(548, 444, 104, 30)).Caption = "&Koniec";
-    cmdKoniec.ToolTipText = "Koniec pracy z programem";
+    layOutButtons();
     connectHandlers();
     Rysuj_pierscien(Picture2.canvas());
     Rysuj_obciazenia(Picture3.canvas());
 }
 
-void Morvo3OK::layOutConfigurationPage()
+void Morvo3OK::layOutPrinter()
 {
-    Control* page = &SSTab1;
-    const int p = kConfigurationPage;
-    add(Label11, "Label11", pixels(16, 20, 220, 20), page, p).Caption = "Nazwa projektu";
-    add(txtNaz_proj, "txtNaz_proj", pixels(240, 16, 384, 24), page, p);
-    add(Label12, "Label12", pixels(16, 52, 220, 20), page, p).Caption =
-        "Numer pierwszej strony obliczeń";
-    add(txtNr_strony, "txtNr_strony", pixels(240, 48, 70, 24), page, p);
-
-    add(Frame2, "Frame2", pixels(16, 88, 230, 166), page, p).Caption = "Język wyników";
-    const std::array<const char*, 5> languages = {"Polski", "Polski bez ogonków", "Angielski",
-                                                  "Francuski", "Niemiecki"};
-    for (int i = 0; i < 5; ++i)
-        add(Jezyk[i], indexed("Jezyk", i), pixels(14, 26 + 26 * i, 200, 22), &Frame2).Caption =
-            languages[i];
-
-    add(Frame1, "Frame1", pixels(262, 88, 362, 80), page, p).Caption = "Drukarka";
+    add(Frame1, "Frame1", configurationFrameBounds(), &SSTab1, kConfigurationPage).Caption = "Drukarka";
     add(Mono_col[0], "Mono_col(0)", pixels(14, 26, 330, 22), &Frame1).Caption = "Mono";
     add(Mono_col[1], "Mono_col(1)", pixels(14, 50, 330, 22), &Frame1).Caption = "Color";
     Mono_col[0].Value = true;
-
-    add(Frame4, "Frame4", pixels(262, 174, 362, 80), page, p).Caption = "Współczynnik n=Es/Ebet";
-    add(Wsp_n[0], "Wsp_n(0)", pixels(14, 26, 330, 22), &Frame4).Caption = "Obliczony przez program";
-    add(Wsp_n[1], "Wsp_n(1)", pixels(14, 50, 330, 22), &Frame4).Caption =
-        "Podany przez użytkownika";
-
-    add(Frame5, "Frame5", pixels(16, 266, 230, 80), page, p).Caption = "Przenoszenie sił poziomych";
-    add(optHsruby[0], "optHsruby(0)", pixels(14, 26, 210, 22), &Frame5).Caption =
-        "przez wszystkie kotwy";
-    add(optHsruby[1], "optHsruby(1)", pixels(14, 50, 210, 22), &Frame5).Caption =
-        "przez kotwy strefy ściskanej";
-
-    add(Frame6, "Frame6", pixels(262, 266, 362, 106), page, p).Caption =
-        "Opcja wyników w formacie RTF";
-    const std::array<const char*, 3> rtf = {"Nie potrzebuję wyników w formacie *.RTF",
-                                            "Generacja wyników typu A (np. dla MS Word)",
-                                            "Generacja wyników typu B (np. dla Star Office)"};
-    for (int i = 0; i < 3; ++i)
-        add(optRTF[i], indexed("optRTF", i), pixels(14, 26 + 24 * i, 340, 22), &Frame6).Caption =
-            rtf[i];
 }
 
 void Morvo3OK::layOutGeneralPage()

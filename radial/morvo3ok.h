@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/design_input_form.h"
 #include "common/morvopon.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
@@ -16,7 +17,7 @@ namespace morvo {
 
 // The ring program's input form: configuration, general data, loads and the bolt circle on
 // four pages, with a preview of the ring and its bolts.
-class Morvo3OK : public Form {
+class Morvo3OK : public DesignInputForm {
 public:
     static constexpr int kLoadRows = 6;
 
@@ -25,18 +26,9 @@ public:
     Morvo3OK(MorvoKOK& k, const FormServices& services, std::filesystem::path programDir,
              std::function<void()> openResults);
 
-    TabControl SSTab1;
-    CommandButton cmdOblicz, cmdKoniec;
-
-    // Page 0, "Konfiguracja".
-    Label Label11, Label12;
-    TextBox txtNaz_proj, txtNr_strony;
-    Frame Frame1, Frame2, Frame4, Frame5, Frame6;
+    // Page 0, "Konfiguracja", beside the shared controls.
+    Frame Frame1;
     std::array<OptionButton, 2> Mono_col;
-    std::array<OptionButton, 5> Jezyk;
-    std::array<OptionButton, 2> Wsp_n;
-    std::array<OptionButton, 2> optHsruby;
-    std::array<OptionButton, 3> optRTF;
 
     // Page 1, "Dane ogólne".
     Label Label2, Label4, Label5, Label8, Label9, Label3;
@@ -90,7 +82,7 @@ protected:
     void Form_Unload() override;
 
 private:
-    void layOutConfigurationPage();
+    void layOutPrinter();
     void layOutGeneralPage();
     void layOutLoadsPage();
     void layOutBoltsPage();

@@ -1,9 +1,10 @@
 #include "radial/ring_case_analysis.h"
 
-#include "format/number_format.h"
+#include "common/bolt_shear.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morvo {
 
@@ -81,23 +82,13 @@ void RingCaseAnalysis::checkHorizontalForce(int c)
     }
     const bool allBolts = k_.Tryb_sru == 0;
     const double Av = k_.As_sruby * shearBolts();
-    const double tau = Av > 0 ? VkG / Av / kKgCm2PerMpa : 0;
+    // No bolt in the compressed zone: nothing carries the force.
+    const double tau = Av > 0 ? VkG / Av / kKgCm2PerMpa : std::numeric_limits<double>::infinity();
     const Single r = static_cast<Single>(allBolts ? std::pow(largestTension(c) / kKgCm2PerMpa / k_.Stal_ft, 2) +
                                                         std::pow(tau / k_.Stal_fv, 2)
                                                   : tau / k_.Stal_fv);
-    const int firstText = allBolts ? 50 : 47;
-    // No bolt in the compressed zone: nothing carries the force.
-    if (!allBolts && Av <= 0) {
-        k_.Linie_V[c] = k_.Teksty[49];
-        k_.Sruby_ok = false;
-    } else if (r < 1) {
-        k_.Linie_V[c] = k_.Teksty[firstText];
-    } else {
-        const bool slightly = r <= 1.05f;
-        k_.Linie_V[c] = slightly ? k_.Teksty[firstText + 1] + formatNumber((r - 1) * 100, "#0.0") + "%"
-                                 : k_.Teksty[firstText + 2];
-        if (!allBolts) k_.Sruby_ok = false;
-    }
+    k_.Linie_V[c] = boltShearLine(k_.Teksty, allBolts ? ShearBolts::All : ShearBolts::CompressedZone, r);
+    if (!allBolts && r >= 1) k_.Sruby_ok = false;
 }
 
 }  // namespace morvo

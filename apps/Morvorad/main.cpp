@@ -8,14 +8,13 @@
 #include "qt/qt_program_runner.h"
 #include "qt/qt_renderer.h"
 #include "qt/qt_screen.h"
+#include "qt/qt_translations.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvokok.h"
 #include "radial/morvowynok.h"
 #include "wordproc/rtf_word_processor.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <filesystem>
 
@@ -23,10 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The standard buttons of the dialogs in Polish, as the program's own texts are.
-    QTranslator buttons;
-    if (buttons.load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&buttons);
+    morvo::installQtTranslations();
     const std::filesystem::path programDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 

@@ -1,13 +1,12 @@
 #include "common/morvopon.h"
 
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
-
-#include <limits>
 
 namespace morvo {
 
@@ -81,12 +80,11 @@ std::optional<Double> MorvoPon::askOwnValue()
                                                      asText(current)));
     if (!answer || answer->empty()) return kRecommendedRatio;
     const auto value = parseNumber(*answer);
-    const Double ratio = value ? held(*value) : 0;
-    if (!(ratio > 0) || ratio > std::numeric_limits<Single>::max()) {
-        s_.messageBox.show(Message(kNotANumber, MsgIcon::Critical));
+    if (!value || !kModularRatioRange.contains(*value)) {
+        s_.messageBox.show(Message(value ? kModularRatioRange.message() : kNotANumber, MsgIcon::Critical));
         return std::nullopt;
     }
-    return ratio;
+    return held(*value);
 }
 
 Double MorvoPon::held(Double value) const { return nSingle_ ? static_cast<Single>(value) : value; }

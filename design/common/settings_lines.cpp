@@ -47,8 +47,7 @@ void readLimit(ListItemReader& items, Integer& target)
 
 std::string hundredthsText(Double n)
 {
-    const long double hundredths = std::floor(static_cast<long double>(n) * 100);
-    return formatNumber(static_cast<double>(hundredths), "#######");
+    return formatNumber(std::round(n * 100), "#######");
 }
 
 std::optional<Long> readHundredths(ListItemReader& items)

@@ -23,8 +23,8 @@ void readSingle(ListItemReader& items, Single& target);
 // A user steel's limit in mm: 9..119 when the steel is given, 0 when it is not.
 void readLimit(ListItemReader& items, Integer& target);
 
-// The modular ratio in whole hundredths, cut from the exact product: the double nearest 7.59
-// lies below it, so 7.59 is kept as 758.
+// The modular ratio as its nearest hundredth, which a given ratio keeps over any number of
+// restarts (cut to whole hundredths, 7.59 would come back as 7.58).
 std::string hundredthsText(Double n);
 // The stored hundredths of a given ratio, when the line holds a positive number of them.
 std::optional<Long> readHundredths(ListItemReader& items);

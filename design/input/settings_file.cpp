@@ -10,6 +10,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <limits>
 #include <string>

@@ -31,7 +31,9 @@ public:
     void write()
     {
         picture("5, 10., 35., 52.9, 34.7", "Morvoogo2.BMP");
-        picture("5, 75., 35., 70.1, 46.6", kPlateSketchFileName);
+        picture("5, 75., 35., " + Liczba_z_kropka(kPlateSketchBoxWidth, "0.0") + ", " +
+                    Liczba_z_kropka(kPlateSketchBoxHeight, "0.0"),
+                kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);

@@ -130,7 +130,7 @@ TEST_F(Morvo3OKTest, TheDialogRoundsTheComputedRatioWhereTheOptionDoesNot)
     EXPECT_EQ(f.Text2.Text, "6.");
 }
 
-TEST_F(Morvo3OKTest, AGivenRatioOf759IsStoredAs758)
+TEST_F(Morvo3OKTest, AGivenRatioKeepsItsHundredthsOverRestarts)
 {
     Morvo3OK& f = start();
     f.selectTab(f.SSTab1, 0);
@@ -140,12 +140,16 @@ TEST_F(Morvo3OKTest, AGivenRatioOf759IsStoredAs758)
     EXPECT_DOUBLE_EQ(k.n_Eb, 7.59);
     EXPECT_EQ(f.Text2.Text, "7.59");
     f.click(f.cmdKoniec);
-    EXPECT_EQ(storedRatio(dir), " 1            758");
+    EXPECT_EQ(storedRatio(dir), " 1            759");
 
-    k = MorvoKOK{};
-    Morvo3OK& next = start();
-    EXPECT_TRUE(next.Wsp_n[1].Value);
-    EXPECT_DOUBLE_EQ(k.n_Eb, 7.58);
+    for (int restart = 0; restart < 3; ++restart) {
+        k = MorvoKOK{};
+        Morvo3OK& next = start();
+        EXPECT_TRUE(next.Wsp_n[1].Value);
+        EXPECT_DOUBLE_EQ(k.n_Eb, 7.59);
+        next.click(next.cmdKoniec);
+        EXPECT_EQ(storedRatio(dir), " 1            759");
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -59,12 +60,17 @@ inline int inkedRows(const QImage& image)
     return rows;
 }
 
-// Pixels of the colour.
+// Pixels of the colour or of a tint of it on white: pictures drawn smaller are averaged down.
 inline int pixelsOf(const QImage& image, QColor colour)
 {
+    const auto tintOf = [&colour](QColor pixel) {
+        const double share = (255.0 - pixel.red()) / (255 - colour.red());
+        const auto near = [share](int channel, int full) { return std::abs(channel - (255 - share * (255 - full))) < 16; };
+        return share > 0.25 && near(pixel.green(), colour.green()) && near(pixel.blue(), colour.blue());
+    };
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x) count += tintOf(image.pixelColor(x, y));
     return count;
 }
 

@@ -15,6 +15,7 @@
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
 #include "support/print_utility_in_process.h"
+#include "support/private_cups.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -110,6 +111,28 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
+}
+
+// A print to a default queue that its administrator stopped is told, and the first page of the
+// next print stays where it was.
+TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
+{
+    test::PrivateCups cups;
+    if (!cups.unavailable().empty()) GTEST_SKIP() << cups.unavailable();
+    ASSERT_TRUE(cups.addQueue("biuro", dir / "wydruk.pdf", true)) << cups.log();
+    ASSERT_TRUE(cups.run({"cupsdisable", "biuro"}));
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    const Integer firstPage = k.Strona;
+
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
+    messages.expect("Program drukujący zakończył pracę z błędem (wynik -1).");
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_TRUE(messages.allShown());
+    w.menuClick(w.mnuPowrot);
+    EXPECT_EQ(k.Strona, firstPage);
+    EXPECT_FALSE(fs::exists(dir / "wydruk.pdf"));
 }
 
 TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)
