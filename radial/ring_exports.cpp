@@ -36,16 +36,8 @@ public:
 
     void write()
     {
-        const auto start = rtfDocumentStart();
-        lines_.insert(lines_.end(), start.begin(), start.end());
-        lines_.push_back(std::string(kPard) + "\\f1\\fs16 {" + kreski_);
-        pageHeader();
-        lines_.push_back(kPard + rtfPictureFrame("\\absw2850\\absh1860\\phmrg", kRtfInMainText, kRingSketchFileName,
-                                                 2850, 1860, programDir_));
-        lines_.push_back(kPard);
-        lines_.push_back(kPard + rtfPictureFrame("\\absw3380\\absh2260\\posx4500\\posy0", kRtfInMainText,
-                                                 kRingForcesFile, 3380, 2260, programDir_));
-        lines_.push_back(kPard);
+        const auto head = rtfReportHead(headerLines(), kRingSketchFileName, kRingForcesFile, programDir_);
+        lines_.insert(lines_.end(), head.begin(), head.end());
         par(" ");
         par(" ");
         for (int i = 1; i <= 7; ++i) par(report_.Dane_lin[i]);
@@ -130,20 +122,18 @@ private:
     {
         if (static_cast<Single>(position_ + height) > kPageLimit) {
             ++page_;
-            lines_.push_back("\\par \\page\\pard\\plain\\f1\\fs16 " + kreski_);
-            pageHeader();
+            const auto page = rtfNewPage(headerLines());
+            lines_.insert(lines_.end(), page.begin(), page.end());
             position_ = kNewPageTop;
         }
         position_ += height;
     }
 
-    // The header after its first line of dashes, with the current page number.
-    void pageHeader()
+    // The header lines between their rules of dashes, with the current page number.
+    std::vector<std::string> headerLines() const
     {
         const auto& nagl = report_.Nagl;
-        for (const std::string& line :
-             {nagl[1], nagl[2], kreski_, nagl[4], Linia_strony(), nagl[7], kreski_})
-            par(line);
+        return {kreski_, nagl[1], nagl[2], kreski_, nagl[4], Linia_strony(), nagl[7], kreski_};
     }
 
     std::string Linia_strony() const

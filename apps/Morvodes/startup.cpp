@@ -1,19 +1,11 @@
 #include "startup.h"
 
 #include "common/morvok.h"
-#include "device/qt/qt_metafile_pictures.h"
-#include "dialogs/qt_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/morvo3.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_form_display.h"
-#include "qt/qt_help_viewer.h"
-#include "qt/qt_program_runner.h"
-#include "qt/qt_renderer.h"
-#include "qt/qt_screen.h"
 #include "qt/qt_translations.h"
+#include "qt_program_services.h"
 #include "report/morvowyn.h"
-#include "wordproc/rtf_word_processor.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -55,32 +47,17 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
                                                  ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
                                                  : givenProgramDir;
 
-    QtMessageBox messageBox("Morvodes");
-    QtInputBox inputBox("Morvodes");
-    QtFormDisplay display;
-    QtScreen screen;
-    QtRenderer renderer;
-    const FormServices services{messageBox, inputBox, display, screen, renderer};
-
-    QtProgramRunner programs;
-    device::QtMetafilePictures metafiles;
-    // Without a store of the user's own the preview finds no picture and says so.
-    const auto clipboard = device::ClipboardStore::forCurrentUser().value_or(device::ClipboardStore(programDir));
-    QtHelpViewer help;
-    const SystemVersion system;
-    QtSaveFileDialog saveFile;
-    RtfWordProcessor words("Arial", 8);
-    const ResultsServices results{services, programs, metafiles, clipboard, help, system, saveFile, words};
+    QtProgramServices qt("Morvodes", programDir);
 
     MorvoK k;
     Morvo3* input = nullptr;
     FormInstance<MorvoWyn> window(
-        [&] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, programDir); });
-    Morvo3 form(k, services, programDir, [&] { display.show(window.get()); });
+        [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir); });
+    Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); });
     input = &form;
     AfterFirstPaint shown(whenShown);
     if (whenShown) application.installEventFilter(&shown);
-    display.show(form);
+    qt.display.show(form);
     return QApplication::exec();
 }
 

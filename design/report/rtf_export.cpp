@@ -49,16 +49,10 @@ public:
 
     void write()
     {
-        const auto start = rtfDocumentStart();
-        lines_.insert(lines_.end(), start.begin(), start.end());
         const auto& header = pages_.header();
-        lines_.push_back("\\pard \\f1\\fs16 {" + rtfText(header[0]));
-        for (std::size_t i = 1; i < header.size(); ++i) par(header[i]);
-        lines_.push_back(kPard + frame("\\absw2850\\absh1860\\phmrg", kRtfInMainText, kGeneralDrawingFile, {2850, 1860}));
-        lines_.push_back(kPard);
-        lines_.push_back(kPard + frame("\\absw3380\\absh2260\\posx4500\\posy0", kRtfInMainText, kPlateSketchFileName,
-                                       {3380, 2260}));
-        lines_.push_back(kPard);
+        const auto head = rtfReportHead({header.begin(), header.end()}, kGeneralDrawingFile, kPlateSketchFileName,
+                                        programDir_);
+        lines_.insert(lines_.end(), head.begin(), head.end());
         for (int i = 1; i <= 4; ++i) par(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) par(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) par(k_.Linie_obc[i]);
@@ -290,6 +284,28 @@ std::string rtfPictureFrame(const std::string& placement, const char* anchor, co
            (picture ? picture->group : std::string()) + "}}}";
 }
 
+std::vector<std::string> rtfReportHead(const std::vector<std::string>& header, const std::string& firstPicture,
+                                       const std::string& secondPicture, const std::filesystem::path& programDir)
+{
+    std::vector<std::string> lines = rtfDocumentStart();
+    lines.push_back(kPard + std::string("\\f1\\fs16 {") + rtfText(header.at(0)));
+    for (std::size_t i = 1; i < header.size(); ++i) lines.push_back(kPar + rtfText(header[i]));
+    lines.push_back(kPard + rtfPictureFrame("\\absw2850\\absh1860\\phmrg", kRtfInMainText, firstPicture, 2850, 1860,
+                                           programDir));
+    lines.push_back(kPard);
+    lines.push_back(kPard + rtfPictureFrame("\\absw3380\\absh2260\\posx4500\\posy0", kRtfInMainText, secondPicture,
+                                           3380, 2260, programDir));
+    lines.push_back(kPard);
+    return lines;
+}
+
+std::vector<std::string> rtfNewPage(const std::vector<std::string>& header)
+{
+    std::vector<std::string> lines = {"\\par \\page\\pard\\plain\\f1\\fs16 " + rtfText(header.at(0))};
+    for (std::size_t i = 1; i < header.size(); ++i) lines.push_back(kPar + rtfText(header[i]));
+    return lines;
+}
+
 std::string rtfOmega(const std::string& subscript) { return "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + subscript + "}"; }
 
 RtfPageAccount::RtfPageAccount(const ReportText& report, const MorvoK& k, const std::tm& now,
@@ -306,8 +322,8 @@ void RtfPageAccount::Rtf_nowa_strona(Single& position, Single height)
         ++page_;
         header_[5] = formatDateTime(now_, "dd/mm/yy") + "     " + formatDateTime(now_, "hh:mm") + std::string(80, ' ') +
                     "Strona " + formatNumber(static_cast<double>(page_), "####");
-        lines_.push_back("\\par \\page\\pard\\plain\\f1\\fs16 " + rtfText(header_[0]));
-        for (std::size_t i = 1; i < header_.size(); ++i) lines_.push_back(kPar + rtfText(header_[i]));
+        const auto page = rtfNewPage({header_.begin(), header_.end()});
+        lines_.insert(lines_.end(), page.begin(), page.end());
         position = 1;
     }
     position += height;

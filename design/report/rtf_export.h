@@ -45,6 +45,13 @@ inline constexpr const char* kRtfInMainText = "{\\*\\flymaincnt0\\flyanchor0\\fl
 // there is one, fitted into width x height twips.
 std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
                             int height, const std::filesystem::path& programDir);
+// The start of a report: the document's start, the header lines in the body's font (the group
+// opened with them closes at the end of the document) and the two pictures of the first page,
+// the first at the left margin, the second 4500 twips to the right.
+std::vector<std::string> rtfReportHead(const std::vector<std::string>& header, const std::string& firstPicture,
+                                       const std::string& secondPicture, const std::filesystem::path& programDir);
+// A page break and the header lines of the new page.
+std::vector<std::string> rtfNewPage(const std::vector<std::string>& header);
 // The omega letter in the Symbol face with its subscript.
 std::string rtfOmega(const std::string& subscript);
 
