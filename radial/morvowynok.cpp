@@ -18,19 +18,15 @@ namespace {
 
 constexpr const char* kTitle = "Morvo 2005";
 constexpr const char* kPreviewPicture = "Morvorad_podglad.bmp";
-constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
 constexpr double kInputBoxPlace = 0.45;   // of the screen's width and height
 
 }  // namespace
 
 MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3OK& inputForm,
                        std::filesystem::path programDir)
-    : Form("MorvoWynOK"),
+    : ResultsWindow("MorvoWynOK", services, std::move(programDir), kTitle, kRingCommandFiles, kPreviewPicture),
       k(state),
-      s_(services),
       inputForm_(inputForm),
-      programDir_(std::move(programDir)),
-      runs_(services, programDir_, kTitle, kRingCommandFiles, kPreviewPicture),
       doborMorvo_([this] {
           AnchorChoice choice{[this] { return AnchorBolt{k.Fi_sruby, k.As_sruby, k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, 0}; },
                               [this] { return k.Nrstali; },
@@ -42,20 +38,10 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
           return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, programDir_);
       })
 {
-    Caption = "WY N I K I";
-    Geometry.Width = pixels(0, 0, 840, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 640).height;
-    add(Picture1, "Picture1", pixels(0, 0, 820, 616));
-    add(Picture2, "Picture2", pixels(0, 0, 820, 160), &Picture1);
-    add(VScroll, "VScroll", pixels(820, 0, 20, 616));
     add(Picture4, "Picture4", pixels(0, 0, 10, 10)).Visible = false;
     for (int i = 0; i < MorvoKOK::kMaxCases; ++i)
         add(Picture5[i], indexed("Picture5", i), pixels(0, 0, 10, 10)).Visible = false;
     add(Picture8, "Picture8", pixels(0, 0, 10, 10)).Visible = false;
-    add(StatusBar1, "StatusBar1", pixels(0, 616, 840, 24));
-    StatusBar1.Panels = {{"", pixels(0, 0, 40, 0).width}, {"", pixels(0, 0, 100, 0).width},
-                         {"", pixels(0, 0, 200, 0).width}, {"", 0}, {"", pixels(0, 0, 220, 0).width}};
-    for (AnchorKind kind : kAnchorKinds) imlKotwy.add(programDir_ / anchorDrawingFile(kind));
 
     addMenu(mnuPlik, "mnuPlik").Caption = "&Plik";
     addMenu(mnuNrstrony, "mnuNrstrony", &mnuPlik).Caption = "Zmień &nr strony";
@@ -89,7 +75,6 @@ void MorvoWynOK::connectHandlers()
     mnuDobor_kotwy.Click = [this] { mnuDobor_kotwy_Click(); };
     mnuKoniec.Click = [this] { mnuKoniec_Click(); };
     mnuPomoc.Click = [this] { mnuPomoc_Click(); };
-    VScroll.Change = [this] { VScroll_Change(); };
     StatusBar1.PanelClick = [this](int panel) { StatusBar1_PanelClick(panel); };
 }
 
@@ -99,12 +84,7 @@ void MorvoWynOK::Form_Load()
 {
     Centruj_forme(Geometry, s_.forms.screen);
     mnuDobor_kotwy.Enabled = false;
-    switch (k.Tryb_RTF) {
-    case 0: mnuZapiszrtf.Caption = "Zapisz jako RTF"; mnuZapiszrtf.Enabled = false; break;
-    case 1: mnuZapiszrtf.Caption = "Zapisz jako RTF (MSWord)"; mnuZapiszrtf.Enabled = true; break;
-    case 2: mnuZapiszrtf.Caption = "Zapisz jako RTF (StarOffice)"; mnuZapiszrtf.Enabled = true; break;
-    default: break;
-    }
+    setRtfEntry(mnuZapiszrtf, k.Tryb_RTF);
     inputForm_.Hide();
     setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
     setStatusPanel(kProjectPanel, k.Naz_proj);
@@ -117,7 +97,7 @@ void MorvoWynOK::Form_Load()
     setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
     mnuDobor_kotwy.Enabled = ok;
     Podglad_z_pliku = !s_.system.ntFamily();
-    renderPreview();
+    renderReport();
     layOutPreview(true);
 }
 
@@ -147,15 +127,6 @@ void MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
     runs_.writeFile([&] { SavePicture(box.canvas(), programDir_ / file, s_.forms.renderer); }, MsgIcon::Exclamation);
 }
 
-void MorvoWynOK::layOutPreview(bool afterRender)
-{
-    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height, afterRender);
-}
-
-void MorvoWynOK::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
-
-void MorvoWynOK::setStatusPanel(int panel, const std::string& text) { StatusBar1.Panels[panel].Text = text; }
-
 void MorvoWynOK::Nazwa_zadania()
 {
     InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, k.Ozn_stopy);
@@ -177,9 +148,9 @@ bool MorvoWynOK::Zapisz_wyd()
     return runs_.writeFile([this] { writeRingCommandFiles(report, k, programDir_); });
 }
 
-void MorvoWynOK::renderPreview()
+void MorvoWynOK::renderReport()
 {
-    if (Zapisz_wyd() && runs_.renderPreview(Picture2, Podglad_z_pliku, k.Strona)) layOutPreview(true);
+    if (Zapisz_wyd()) renderPreview(k.Strona);
 }
 
 // Print and metafile commands: the header anew, the job, the command files, the run.
@@ -257,7 +228,7 @@ void MorvoWynOK::StatusBar1_PanelClick(int panel)
         Nazwa_zadania();
         Naglowek();
     }
-    renderPreview();
+    renderReport();
 }
 
 // An accepted anchor adds its block, and the entry stays disabled for this window.
@@ -266,10 +237,8 @@ void MorvoWynOK::mnuDobor_kotwy_Click()
     s_.forms.display.showModal(doborMorvo_.get());
     if (k.Ile_dobor > 0) mnuDobor_kotwy.Enabled = false;
     Picture2.canvas().Cls();
-    renderPreview();
+    renderReport();
 }
-
-void MorvoWynOK::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
 
 void MorvoWynOK::mnuPowrot_Click()
 {

@@ -6,7 +6,7 @@
 #include "radial/morvo3ok.h"
 #include "radial/morvokok.h"
 #include "radial/ring_report.h"
-#include "report/print_runs.h"
+#include "report/results_window.h"
 
 #include <array>
 #include <filesystem>
@@ -16,22 +16,18 @@ namespace morvo {
 // The ring program's results window: the report of the last computation as a scrolled preview
 // picture, and the commands that print it, save it as metafiles, RTF or text, add the anchor
 // block and edit its header.
-class MorvoWynOK : public Form {
+class MorvoWynOK : public ResultsWindow {
 public:
     MorvoWynOK(MorvoKOK& k, const ResultsServices& services, Morvo3OK& inputForm, std::filesystem::path programDir);
 
-    PictureBox Picture1, Picture2, Picture4, Picture8;
+    PictureBox Picture4, Picture8;
     std::array<PictureBox, MorvoKOK::kMaxCases> Picture5;
-    VScrollBar VScroll;
-    StatusBar StatusBar1;
-    ImageList imlKotwy;
 
     Menu mnuPlik, mnuNrstrony, mnuZapiszdoc, mnuZapiszEMF, mnuZapiszrtf, mnuZapisztxt, mnuDrukuj, mnuDrukujw,
         mnuKoniec2;
     Menu mnuTytul, mnuPowrot, mnuDobor_kotwy, mnuKoniec, mnuPomoc;
 
     RingReport report;
-    bool Podglad_z_pliku = false;   // the preview comes from "$a1.emf", not from the clipboard
 
     void Nazwa_zadania();
     void Naglowek();
@@ -46,8 +42,6 @@ public:
     void mnuDobor_kotwy_Click();
     void mnuPowrot_Click();
     void mnuKoniec_Click();
-    void mnuPomoc_Click();
-    void VScroll_Change();
     void StatusBar1_PanelClick(int panel);
 
 protected:
@@ -58,20 +52,15 @@ private:
     void connectHandlers();
     void buildReport();
     void saveSketch(PictureBox& box, const std::string& file);
-    void layOutPreview(bool afterRender);
-    void setStatusPanel(int panel, const std::string& text);
     void askPageNumber();
     // False after telling the user what failed.
     bool Zapisz_wyd();
     // The command files anew, then the preview.
-    void renderPreview();
+    void renderReport();
     void printJob(PrintMode mode);
 
     MorvoKOK& k;
-    const ResultsServices& s_;
     Morvo3OK& inputForm_;
-    std::filesystem::path programDir_;
-    PrintRuns runs_;
     bool ending_ = false;
     FormInstance<Dobor_morvo> doborMorvo_;
 };

@@ -28,7 +28,6 @@ constexpr const char* kTitle = "Morvo 2005 Pr";
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 constexpr const char* kAnchorSketchFile = "Szkick.bmp";
-constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
 
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -40,30 +39,17 @@ void copyPicture(const std::filesystem::path& from, const std::filesystem::path&
 
 MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputForm,
                    const ListControl& steelList, std::filesystem::path programDir)
-    : Form("MorvoWyn"),
+    : ResultsWindow("MorvoWyn", services, std::move(programDir), kTitle, kMainCommandFiles, kPreviewPicture),
       k(state),
-      s_(services),
       inputForm_(inputForm),
       steelList_(steelList),
-      programDir_(std::move(programDir)),
-      runs_(services, programDir_, kTitle, kMainCommandFiles, kPreviewPicture),
       grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); }),
       doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, programDir_); })
 {
-    Caption = "WY N I K I";
-    Geometry.Width = pixels(0, 0, 840, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 640).height;
-    add(Picture1, "Picture1", pixels(0, 0, 820, 616));
-    add(Picture2, "Picture2", pixels(0, 0, 820, 160), &Picture1);
-    add(VScroll, "VScroll", pixels(820, 0, 20, 616));
     add(Picture3, "Picture3", pixels(0, 0, 10, 10));
     add(Picture4, "Picture4", pixels(0, 0, 10, 10));
     add(Picture5, "Picture5", Bounds{0, 0, static_cast<Single>(kCaseSketchWidth), static_cast<Single>(kCaseSketchHeight)});
-    add(StatusBar1, "StatusBar1", pixels(0, 616, 840, 24));
-    StatusBar1.Panels = {{"", pixels(0, 0, 40, 0).width}, {"", pixels(0, 0, 100, 0).width},
-                         {"", pixels(0, 0, 200, 0).width}, {"", 0}, {"", pixels(0, 0, 220, 0).width}};
     imlRysunki.add(programDir_ / kGeneralDrawingFile);
-    for (AnchorKind kind : kAnchorKinds) imlKotwy.add(programDir_ / anchorDrawingFile(kind));
     for (int i = 0; i < Grub_bla::kSketches; ++i) {
         add(Picture9[i], indexed("Picture9", i), pixels(0, 0, 10, 10)).Visible = false;
         imlGrbla.add(programDir_ / plateCaseDrawingFile(i + 1));
@@ -107,7 +93,6 @@ void MorvoWyn::connectHandlers()
     mnuDobor_kotwy.Click = [this] { mnuDobor_kotwy_Click(); };
     mnuKoniec.Click = [this] { mnuKoniec_Click(); };
     mnuPomoc.Click = [this] { mnuPomoc_Click(); };
-    VScroll.Change = [this] { VScroll_Change(); };
     StatusBar1.PanelClick = [this](int panel) { StatusBar1_PanelClick(panel); };
 }
 
@@ -117,12 +102,7 @@ void MorvoWyn::Form_Load()
     const auto& steels = steelList_.List();
     const std::size_t steel = static_cast<std::size_t>(std::max<int>(k.Nrstali, 1) - 1);
     buildReportBlocks(report, k, steel < steels.size() ? steels[steel] : std::string());
-    switch (k.Tryb_RTF) {
-    case 0: mnuZapiszrtf.Caption = "Zapisz jako RTF"; mnuZapiszrtf.Enabled = false; break;
-    case 1: mnuZapiszrtf.Caption = "Zapisz jako RTF (MSWord)"; mnuZapiszrtf.Enabled = true; break;
-    case 2: mnuZapiszrtf.Caption = "Zapisz jako RTF (StarOffice)"; mnuZapiszrtf.Enabled = true; break;
-    default: break;
-    }
+    setRtfEntry(mnuZapiszrtf, k.Tryb_RTF);
     inputForm_.Hide();
     setStatusPanel(kCheckPanel, k.Sruby_ok && k.Wynik_jest ? "OK" : " Przekroczone naprezenia !! ");
     setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
@@ -135,7 +115,7 @@ void MorvoWyn::Form_Load()
     saveCaseSketches();
     Naglowek();
     Podglad_z_pliku = !s_.system.ntFamily();
-    if (Zapisz_wyd()) renderPreview();
+    if (Zapisz_wyd()) renderPreview(k.Strona);
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = true;
 }
 
@@ -153,15 +133,6 @@ void MorvoWyn::saveCaseSketches()
         Picture5.canvas().Cls();
     }
 }
-
-void MorvoWyn::layOutPreview(bool afterRender)
-{
-    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height, afterRender);
-}
-
-void MorvoWyn::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
-
-void MorvoWyn::setStatusPanel(int panel, const std::string& text) { StatusBar1.Panels[panel].Text = text; }
 
 void MorvoWyn::Nazwa_zadania()
 {
@@ -185,11 +156,6 @@ bool MorvoWyn::Zapisz_wyd()
             copyPicture(imlKotwy.ListImages(k.Typ_kotwy), programDir_ / kAnchorSketchFile);
         morvo::Zapisz_wyd(report, k, programDir_);
     });
-}
-
-void MorvoWyn::renderPreview()
-{
-    if (runs_.renderPreview(Picture2, Podglad_z_pliku, k.Strona)) layOutPreview(true);
 }
 
 // Print and metafile commands: the header anew, the job, the command files, the run.
@@ -272,7 +238,7 @@ void MorvoWyn::StatusBar1_PanelClick(int panel)
     }
     // The header shows the edited name and label at once.
     buildHeader(report, k, localNow());
-    if (Zapisz_wyd()) renderPreview();
+    if (Zapisz_wyd()) renderPreview(k.Strona);
 }
 
 void MorvoWyn::mnuDalsze_obl_Click()
@@ -304,10 +270,8 @@ void MorvoWyn::renderAfterDetail()
 {
     if (!Zapisz_wyd()) return;
     Picture2.canvas().Cls();
-    renderPreview();
+    renderPreview(k.Strona);
 }
-
-void MorvoWyn::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
 
 void MorvoWyn::mnuPowrot_Click()
 {

@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/form_instance.h"
 #include "report/print_runs.h"
+#include "report/results_window.h"
 #include "report/report_text.h"
 
 #include <array>
@@ -18,16 +19,14 @@ namespace morvo {
 // The results window: the report of the last computation as a scrolled preview picture, and
 // the commands that print it, save it as metafiles, RTF, text or a word-processor document and
 // edit its header.
-class MorvoWyn : public Form {
+class MorvoWyn : public ResultsWindow {
 public:
     // steelList is the input form's anchor-steel list, whose entries the report names.
     MorvoWyn(MorvoK& k, const ResultsServices& services, Form& inputForm, const ListControl& steelList,
              std::filesystem::path programDir);
 
-    PictureBox Picture1, Picture2, Picture3, Picture4, Picture5;
-    VScrollBar VScroll;
-    StatusBar StatusBar1;
-    ImageList imlRysunki, imlKotwy, imlGrbla;
+    PictureBox Picture3, Picture4, Picture5;
+    ImageList imlRysunki, imlGrbla;
     std::array<PictureBox, Grub_bla::kSketches> Picture9;
 
     Menu mnuPlik, mnuNrstrony, mnuZapiszdoc, mnuZapiszrtf, mnuZapiszEMF, mnuZapisztxt, mnuDrukuj,
@@ -37,7 +36,6 @@ public:
     Menu mnuKoniec, mnuPomoc;
 
     ReportText report;
-    bool Podglad_z_pliku = false;   // the preview comes from "$a1.emf", not from the clipboard
 
     void Nazwa_zadania();
     void Naglowek();
@@ -55,8 +53,6 @@ public:
     void mnuDobor_kotwy_Click();
     void mnuGrub_blachy_Click();
     void mnuKoniec_Click();
-    void mnuPomoc_Click();
-    void VScroll_Change();
     void StatusBar1_PanelClick(int panel);
 
 protected:
@@ -65,23 +61,16 @@ protected:
 
 private:
     void connectHandlers();
-    void layOutPreview(bool afterRender);
     void saveCaseSketches();
-    void setStatusPanel(int panel, const std::string& text);
     // False after telling the user what failed.
     bool Zapisz_wyd();
-    // Renders the report into Picture2 by the preview path chosen when the window was loaded.
-    void renderPreview();
     // After a detail dialog: the command files anew, then the preview.
     void renderAfterDetail();
     void printJob(PrintMode mode);
 
     MorvoK& k;
-    const ResultsServices& s_;
     Form& inputForm_;
     const ListControl& steelList_;
-    std::filesystem::path programDir_;
-    PrintRuns runs_;
     bool ending_ = false;
     FormInstance<Grub_bla> grubBla_;
     FormInstance<Dobor_morvo> doborMorvo_;
