@@ -229,17 +229,20 @@ constexpr double kFlangeInner = 33, kFlangeOuter = 43, kFlangeHalfWidth = 42, kW
 constexpr double kBoltOffsetX = 65, kBoltOffsetY = 35;
 constexpr double kConcreteTop = 150, kGroutTop = 162, kPlateTop = 178, kColumnTop = 300;
 
-void footing(Canvas& c)
+// The footing in section: hatched concrete, its top and sides heavy, a break line below.
+void footingSection(Canvas& c, double left, double right, double bottom, double top)
 {
-    constexpr double left = 20, right = 310, bottom = 25;
     pen(c, kSteel, 1);
-    hatchRectangle(c, left, bottom, right, kConcreteTop, 22);
+    hatchRectangle(c, left, bottom, right, top, 22);
     pen(c, kInk, 3);
-    polyline(c, {{left, bottom}, {left, kConcreteTop}, {right, kConcreteTop}, {right, bottom}});
+    polyline(c, {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
     pen(c, kInk, 1);
-    polyline(c, {{left, bottom}, {150, bottom}, {157, bottom + 10}, {163, bottom - 10},
-                 {170, bottom}, {right, bottom}});
+    const double middle = (left + right) / 2;
+    polyline(c, {{left, bottom}, {middle - 15, bottom}, {middle - 8, bottom + 10}, {middle - 2, bottom - 10},
+                 {middle + 5, bottom}, {right, bottom}});
 }
+
+void footing(Canvas& c) { footingSection(c, 20, 310, 25, kConcreteTop); }
 
 void groutAndPlate(Canvas& c)
 {
@@ -718,12 +721,8 @@ constexpr double kPlanOuter = 150, kPlanInner = 70, kPlanBolts = 118;
 
 void ringElevation(Canvas& c)
 {
-    constexpr double left = 60, right = 535, bottom = 345;
-    pen(c, kSteel, 1);
-    hatchRectangle(c, left, bottom, right, kRingFootingTop, 22);
-    pen(c, kInk, 3);
-    polyline(c, {{left, bottom}, {left, kRingFootingTop}, {right, kRingFootingTop}, {right, bottom}});
-    pen(c, kInk, 1);
+    constexpr double bottom = 345;
+    footingSection(c, 60, 535, bottom, kRingFootingTop);
     box(c, kRingAxis - kRingHalf - 10, kRingFootingTop, kRingAxis + kRingHalf + 10, kRingPlateBottom, kLightSteel);
     pen(c, kInk, 2);
     box(c, kRingAxis - kRingHalf, kRingPlateBottom, kRingAxis + kRingHalf, kRingPlateTop, kSteel);
