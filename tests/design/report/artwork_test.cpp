@@ -27,6 +27,7 @@ Canvas draw(const Picture& picture)
     for (int image = 1; image <= kPlateCaseDrawings; ++image)
         if (plateCaseDrawingFile(image) == picture.name) drawPlateCase(canvas, image);
     if (picture.name == kNoSketchPicture) drawWholePlateCompressed(canvas);
+    if (picture.name == kRingForcesFile) drawRingForces(canvas);
     return canvas;
 }
 
@@ -45,6 +46,7 @@ std::vector<Picture> pictures()
         {"Grbla6.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
         {"Grbla7.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
         {"gkrys0.bmp", 41.1, 27.9, {}},
+        {"Sily.bmp", 59.5, 76.3, {"N", "M", "V", "Rz", "Rw", "R"}},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "qt/qt_renderer.h"
 #include "input/load_sketches.h"
 #include "report/artwork.h"
+#include "radial/ring_report.h"
+#include "radial/ring_report_sketches.h"
 #include "report/report_blocks.h"
 #include "support/temp_dir.h"
 
@@ -44,6 +46,8 @@ void drawShipped(Canvas& canvas, const std::string& name)
     for (int image = 1; image <= kPlateCaseDrawings; ++image)
         if (plateCaseDrawingFile(image) == name) return drawPlateCase(canvas, image);
     if (name == kNoSketchPicture) return drawWholePlateCompressed(canvas);
+    if (name == kRingForcesFile) return drawRingForces(canvas);
+    if (name == kWholeRingPicture) return drawWholeRingCompressed(canvas);
 }
 
 TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
@@ -59,7 +63,9 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
                                       {"Grbla5.bmp", 33.7, 22.3},
                                       {"Grbla6.bmp", 33.7, 22.3},
                                       {"Grbla7.bmp", 33.7, 22.3},
-                                      {"gkrys0.bmp", 41.1, 27.9}};
+                                      {"gkrys0.bmp", 41.1, 27.9},
+                                      {"Sily.bmp", 59.5, 76.3},
+                                      {"gkrysOK.bmp", 26.4, 26.4}};
     test::TempDir dir;
     for (const ShippedPicture& picture : shipped) {
         SCOPED_TRACE(picture.name);
