@@ -73,6 +73,8 @@ void startRingSketch(Canvas& c, double sizeMm)
 void Szkic_pierscienia(Canvas& c, const MorvoKOK& k)
 {
     const double R = 0.48 * kRingSketchUnits;
+    // Lines as heavy as the case sketches' once the report shrinks the picture to its place.
+    c.DrawWidth = 3;
     c.Circle(kMiddle, kMiddle, R);
     c.Circle(kMiddle, kMiddle, R * k.Rw_cm / k.Rz_cm);
     c.DrawStyle = LineStyle::DashDot;
@@ -89,6 +91,7 @@ void Szkic_pierscienia(Canvas& c, const MorvoKOK& k)
     }
     c.FillStyle = Canvas::Fill::Transparent;
     c.ForeColor = kInk;
+    c.DrawWidth = 1;
 }
 
 void Szkic_przypadku(Canvas& c, const MorvoKOK& k, int n)
