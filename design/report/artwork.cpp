@@ -290,20 +290,25 @@ void sectionBolt(Canvas& c, double x, double outwards)
     box(c, x - 9, kPlateTop + 4, x + 9, kPlateTop + 14, kLightSteel);
 }
 
-void loads(Canvas& c)
+// The loads on a column: N down onto its top, M turning about it, V across at the height vY.
+struct ColumnLoads {
+    Point top;
+    double nTail, momentRadius;
+    double vY, vFrom, vTo;
+};
+
+void loads(Canvas& c, const ColumnLoads& l)
 {
     pen(c, kForce, 2);
-    arrow(c, {kSectionAxis, 345}, {kSectionAxis, kColumnTop + 3});
-    label(c, {kSectionAxis + 6, 345}, "N", kForce);
+    arrow(c, {l.top.x, l.nTail}, {l.top.x, l.top.y + 3});
+    label(c, {l.top.x + 6, l.nTail}, "N", kForce);
     pen(c, kForce, 2);
-    constexpr double momentRadius = 30;
-    arc(c, {kSectionAxis, kColumnTop}, momentRadius, 160, 30);
-    const Point end = onCircle({kSectionAxis, kColumnTop}, momentRadius, 30);
-    arrowHead(c, onCircle({kSectionAxis, kColumnTop}, momentRadius, 42), end);
-    label(c, {kSectionAxis - momentRadius - 22, kColumnTop + 34}, "M", kForce);
+    arc(c, l.top, l.momentRadius, 160, 30);
+    arrowHead(c, onCircle(l.top, l.momentRadius, 42), onCircle(l.top, l.momentRadius, 30));
+    label(c, {l.top.x - l.momentRadius - 22, l.top.y + l.momentRadius + 4}, "M", kForce);
     pen(c, kForce, 2);
-    arrow(c, {kSectionAxis + 52, 215}, {kSectionAxis + 95, 215});
-    label(c, {kSectionAxis + 68, 237}, "V", kForce);
+    arrow(c, {l.vFrom, l.vY}, {l.vTo, l.vY});
+    label(c, {l.vFrom + 16, l.vY + 22}, "V", kForce);
 }
 
 void section(Canvas& c)
@@ -314,7 +319,7 @@ void section(Canvas& c)
     sectionBolt(c, kSectionAxis - kBoltOffsetX, -1);
     sectionBolt(c, kSectionAxis + kBoltOffsetX, +1);
     centreLine(c, {kSectionAxis, 12}, {kSectionAxis, 330});
-    loads(c);
+    loads(c, {{kSectionAxis, kColumnTop}, 345, 30, 215, kSectionAxis + 52, kSectionAxis + 95});
 }
 
 void plan(Canvas& c)
@@ -738,21 +743,6 @@ void ringElevation(Canvas& c)
     centreLine(c, {kRingAxis, bottom - 10}, {kRingAxis, kTubeTop + 20});
 }
 
-void ringLoads(Canvas& c)
-{
-    pen(c, kForce, 2);
-    arrow(c, {kRingAxis, 745}, {kRingAxis, kTubeTop + 4});
-    label(c, {kRingAxis + 8, 745}, "N", kForce);
-    pen(c, kForce, 2);
-    constexpr double momentRadius = 45;
-    arc(c, {kRingAxis, kTubeTop}, momentRadius, 160, 30);
-    arrowHead(c, onCircle({kRingAxis, kTubeTop}, momentRadius, 42), onCircle({kRingAxis, kTubeTop}, momentRadius, 30));
-    label(c, {kRingAxis - momentRadius - 30, kTubeTop + 48}, "M", kForce);
-    pen(c, kForce, 2);
-    arrow(c, {kRingAxis + kTubeOuter + 20, 560}, {kRingAxis + kTubeOuter + 90, 560});
-    label(c, {kRingAxis + kTubeOuter + 45, 585}, "V", kForce);
-}
-
 // The plan: radii drawn from the centre at different angles, each with its name at its end.
 void ringPlan(Canvas& c)
 {
@@ -785,7 +775,7 @@ void drawRingForces(Canvas& canvas)
 {
     startPicture(canvas, kRingForcesWidthMm, kRingForcesHeightMm);
     ringElevation(canvas);
-    ringLoads(canvas);
+    loads(canvas, {{kRingAxis, kTubeTop}, 745, 45, 560, kRingAxis + kTubeOuter + 20, kRingAxis + kTubeOuter + 90});
     ringPlan(canvas);
     pen(canvas, kInk, 1);
 }
