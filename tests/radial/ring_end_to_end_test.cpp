@@ -83,28 +83,20 @@ protected:
     std::unique_ptr<MorvoWynOK> savingWindow(ProgramRunner& utility, SaveFileDialog& save)
     {
         saving = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, metafiles, clipboard, help, system, save, words});
+            ResultsServices{forms, utility, real.metafiles, real.clipboard, real.help, real.system, save, real.words});
         inputs.expect(kLabelPrompt, "Stopa P-2");
         auto w = std::make_unique<MorvoWynOK>(k, *saving, *input, dir.path());
         w->Load();
         return w;
     }
 
-    test::PrivateRuntimeFolder runtime;
     test::TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    QtProgramRunner programs{std::chrono::minutes(2)};
-    device::QtMetafilePictures metafiles;
-    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
-    ScriptedHelpViewer help;
-    SystemVersion system;
-    ScriptedSaveFileDialog saveFile{std::nullopt};
-    RtfWordProcessor words{"Arial", 8};
-    ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
+    test::RealPrintServices real{forms};
     std::unique_ptr<ResultsServices> saving;
     MorvoKOK k;
     std::unique_ptr<Morvo3OK> input;
-    FormInstance<MorvoWynOK> window{[this] { return std::make_unique<MorvoWynOK>(k, results, *input, dir.path()); }};
+    FormInstance<MorvoWynOK> window{[this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, dir.path()); }};
 };
 
 TEST_F(RingEndToEnd, ThePreviewShowsTheWholeReportAndTheAnchorJoinsIt)
@@ -144,7 +136,7 @@ TEST_F(RingEndToEnd, MetafilesSavedUnderTheChosenNameShowTheHeaderInLibreOffice)
     compute();
     ASSERT_TRUE(messages.allShown());
     test::UtilityWithScriptedDialogs utility((dir / "pierscien.emf").string());
-    auto saver = savingWindow(utility, saveFile);
+    auto saver = savingWindow(utility, real.saveFile);
     inputs.expect(kLabelPrompt, "Stopa P-3");
     saver->menuClick(saver->mnuZapiszEMF);
     ASSERT_TRUE(messages.allShown());
@@ -164,7 +156,7 @@ TEST_F(RingEndToEnd, TheRtfAndTextExportsOpenInLibreOfficeWithTheirPictures)
         k.Tryb_RTF = static_cast<Integer>(style);
         const fs::path file = saved / ("pierscien" + std::to_string(style) + ".rtf");
         ScriptedSaveFileDialog save(file.string());
-        auto w = savingWindow(programs, save);
+        auto w = savingWindow(real.programs, save);
         w->menuClick(w->mnuZapiszrtf);
         ASSERT_TRUE(messages.allShown());
         const std::string text = test::libreOfficeText(file);
@@ -175,7 +167,7 @@ TEST_F(RingEndToEnd, TheRtfAndTextExportsOpenInLibreOfficeWithTheirPictures)
     }
     const fs::path file = saved / "pierscien.txt";
     ScriptedSaveFileDialog save(file.string());
-    auto w = savingWindow(programs, save);
+    auto w = savingWindow(real.programs, save);
     w->menuClick(w->mnuZapisztxt);
     // LibreOffice takes a text file for Unicode: only the ASCII texts are checked.
     const std::string text = test::libreOfficeText(file);

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "device/qt/qt_metafile_pictures.h"
 #include "dialogs/scripted_dialogs.h"
+#include "dialogs/scripted_help_viewer.h"
 #include "dialogs/scripted_output_dialogs.h"
 #include "print/draw_command_file.h"
 #include "print/print_job.h"
 #include "print/system_outputs.h"
 #include "process/program_runner.h"
+#include "qt/qt_program_runner.h"
+#include "report/print_runs.h"
 #include "support/temp_dir.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <QColor>
 #include <QImage>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +29,24 @@ namespace morvo::test {
 struct PrivateRuntimeFolder {
     PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
     test::TempDir folder;
+};
+
+// What a results window uses with the real print utility and scripted dialogs.
+struct RealPrintServices {
+    explicit RealPrintServices(const FormServices& forms)
+        : results{forms, programs, metafiles, clipboard, help, system, saveFile, words}
+    {
+    }
+
+    PrivateRuntimeFolder runtime;
+    QtProgramRunner programs{std::chrono::minutes(2)};
+    device::QtMetafilePictures metafiles;
+    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
+    ScriptedHelpViewer help;
+    SystemVersion system;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
+    ResultsServices results;
 };
 
 // The print utility's own job run in this process, so that its save dialog can be scripted.

@@ -36,7 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::inkedRows;
 using test::pixelsOf;
-using test::PrivateRuntimeFolder;
 using test::UtilityWithScriptedDialogs;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
@@ -76,21 +75,13 @@ protected:
         input->click(input->cmdOblicz);
     }
 
-    PrivateRuntimeFolder runtime;
     test::TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    QtProgramRunner programs{std::chrono::minutes(2)};
-    device::QtMetafilePictures metafiles;
-    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
-    ScriptedHelpViewer help;
-    SystemVersion system;
-    ScriptedSaveFileDialog saveFile{std::nullopt};
-    RtfWordProcessor words{"Arial", 8};
-    ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
+    test::RealPrintServices real{forms};
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
-        [this] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, dir.path()); }};
+        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, dir.path()); }};
 };
 
 TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
@@ -170,7 +161,7 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system, saveFile, words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
@@ -217,7 +208,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
 
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system, saveFile, words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");
