@@ -1,3 +1,4 @@
+#include "design/report/export_fixture.h"
 #include "radial/ring_exports.h"
 #include "ring_report_fixture.h"
 #include "support/format_locale_guard.h"
@@ -8,17 +9,6 @@
 
 namespace morvo {
 namespace {
-
-std::tm exportTime()
-{
-    std::tm time{};
-    time.tm_year = 126;
-    time.tm_mon = 11;
-    time.tm_mday = 12;
-    time.tm_hour = 9;
-    time.tm_min = 5;
-    return time;
-}
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -51,7 +41,7 @@ protected:
     std::string rtf(RtfStyle style)
     {
         f.build();
-        return joined(ringRtfReport(f.report, f.k, style, exportTime(), "/nowhere"));
+        return joined(ringRtfReport(f.report, f.k, style, test::exportTime(), "/nowhere"));
     }
 
     test::FormatLocaleGuard locale{test::pointLocale()};
@@ -107,7 +97,7 @@ TEST_F(RingExports, APageBreakRepeatsTheHeaderWithTheNextPageNumber)
         const std::size_t fourth = text.find("\\par T16 4");
         EXPECT_LT(firstBreak, fourth);
         EXPECT_GT(firstBreak, text.find("\\par T16 3"));
-        const std::string pageLine = "12/12/26     09:05" + std::string(126, ' ') + "Strona 4";
+        const std::string pageLine = "12/12/26     09:07" + std::string(126, ' ') + "Strona 4";
         EXPECT_NE(text.find("\\par " + pageLine, firstBreak), std::string::npos);
         EXPECT_NE(text.find("\\par \\page\\pard\\plain\\f1\\fs16 " + dashes + dashes), std::string::npos);
         EXPECT_EQ(f.k.Strona, 3);
