@@ -259,6 +259,38 @@ TEST_F(RingResultsWindow, ReturnTakesTheNextPageAndKeepsTheLabel)
     EXPECT_TRUE(input.visible());
 }
 
+// A file that cannot be written is told and leaves nothing behind.
+TEST_F(RingResultsWindow, AnExportThatCannotBeWrittenIsTold)
+{
+    const std::string file = (dir / "brak" / "raport.txt").string();
+    ScriptedSaveFileDialog save(file);
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, nt, save, words};
+    k = fixture.k;
+    inputs.expect(kLabelPrompt, "S-2");
+    MorvoWynOK w(k, saving, input, dir.path());
+    w.Load();
+    messages.expect("Nie można zapisać pliku \"" + file + "\".");
+    w.menuClick(w.mnuZapisztxt);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(fs::exists(dir / "brak"));
+}
+
+// The program ends with its settings saved, the next page taken from the last print.
+TEST_F(RingResultsWindow, EndSavesTheSettingsWithTheNextPage)
+{
+    MorvoWynOK& w = open();
+    utility.result = "           1           8\r\n";
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    w.menuClick(w.mnuKoniec);
+    EXPECT_TRUE(display.ended());
+    EXPECT_TRUE(w.unloaded());
+    const auto settings = readTextLines(dir / "Morvorad.cfg");
+    ASSERT_TRUE(settings);
+    const std::string page = settings->at(1);
+    EXPECT_EQ(page.substr(page.find_first_not_of(' '), 2), "8 ") << page;
+}
+
 // An export asks the footing label when there is none; the RTF header carries it at once.
 TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
 {
