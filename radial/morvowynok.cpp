@@ -41,7 +41,6 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
     add(Picture4, "Picture4", pixels(0, 0, 10, 10)).Visible = false;
     for (int i = 0; i < MorvoKOK::kMaxCases; ++i)
         add(Picture5[i], indexed("Picture5", i), pixels(0, 0, 10, 10)).Visible = false;
-    add(Picture8, "Picture8", pixels(0, 0, 10, 10)).Visible = false;
 
     addMenu(mnuPlik, "mnuPlik").Caption = "&Plik";
     addMenu(mnuNrstrony, "mnuNrstrony", &mnuPlik).Caption = "Zmień &nr strony";

@@ -20,7 +20,7 @@ class MorvoWynOK : public ResultsWindow {
 public:
     MorvoWynOK(MorvoKOK& k, const ResultsServices& services, Morvo3OK& inputForm, std::filesystem::path programDir);
 
-    PictureBox Picture4, Picture8;
+    PictureBox Picture4;
     std::array<PictureBox, MorvoKOK::kMaxCases> Picture5;
 
     Menu mnuPlik, mnuNrstrony, mnuZapiszdoc, mnuZapiszEMF, mnuZapiszrtf, mnuZapisztxt, mnuDrukuj, mnuDrukujw,

@@ -172,13 +172,12 @@ std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK
                                       nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"), nagl[7]};
     for (int i = 1; i <= 7; ++i) lines.push_back(report.Dane_lin[i]);
     for (int i = 0; i <= k.Liczba_przyp + 2; ++i) lines.push_back(k.Linie_obc[i]);
-    const std::string omega = k.Norma == 1 ? "omega u" : "omega d";
     for (int n = 1; n <= k.Liczba_przyp; ++n) {
         lines.push_back(ringCaseCaption(k, n));
         if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);
         lines.push_back(report.Wyn_sruba[n]);
         lines.push_back(report.Wyn_beton[n]);
-        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + omega + " = " + omegaValue(k, n, "#0.00"));
+        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega u = " + omegaValue(k, n, "#0.00"));
         lines.push_back(report.Tytuly[2]);
     }
     if (k.Liczba_przyp > 1) {

@@ -35,7 +35,6 @@ protected:
         f.k.Max_S = static_cast<Single>(f.k.Max_sigs * f.k.As_sruby);
         f.k.Linie_dobor[1] = "Kotwa F-24-1550";
         f.k.Ile_dobor = 1;
-        f.k.Norma = 1;
     }
 
     std::string rtf(RtfStyle style)
@@ -49,7 +48,8 @@ protected:
 };
 
 // The text file: header, data, loads, each case without its shear line, the maxima; no
-// anchor block.
+// anchor block. The omega ratio is omega u, as the printed report names it, whatever standard
+// the settings carry.
 TEST_F(RingExports, TheTextFileHoldsTheReportLinesInOrder)
 {
     f.build();
