@@ -239,12 +239,6 @@ void MorvoWynOK::mnuDobor_kotwy_Click()
     renderReport();
 }
 
-void MorvoWynOK::mnuPowrot_Click()
-{
-    Hide();
-    Unload();
-}
-
 // Leaving the window by its menu or its close box goes back to the input form, unless the
 // program ends. The input form's fields take the page after the last one printed and the
 // project name as edited here, which its next computation reads.

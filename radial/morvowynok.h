@@ -40,7 +40,6 @@ public:
     void mnuNrstrony_Click();
     void mnuTytul_Click();
     void mnuDobor_kotwy_Click();
-    void mnuPowrot_Click();
     void mnuKoniec_Click();
     void StatusBar1_PanelClick(int panel);
 

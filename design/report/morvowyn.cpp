@@ -273,12 +273,6 @@ void MorvoWyn::renderAfterDetail()
     renderPreview(k.Strona);
 }
 
-void MorvoWyn::mnuPowrot_Click()
-{
-    Hide();
-    Unload();
-}
-
 // Leaving the window by its menu or its close box goes back to the input form, unless the
 // program ends.
 void MorvoWyn::Form_Unload()

@@ -48,7 +48,6 @@ public:
     void mnuDrukuj_Click();
     void mnuDrukuj2_Click();
     void mnuTytul_Click();
-    void mnuPowrot_Click();
     void mnuDalsze_obl_Click();
     void mnuDobor_kotwy_Click();
     void mnuGrub_blachy_Click();

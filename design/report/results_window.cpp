@@ -48,6 +48,12 @@ void ResultsWindow::renderPreview(Integer firstPage)
     if (runs_.renderPreview(Picture2, Podglad_z_pliku, firstPage)) layOutPreview(true);
 }
 
+void ResultsWindow::mnuPowrot_Click()
+{
+    Hide();
+    Unload();
+}
+
 void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
 
 }  // namespace morvo

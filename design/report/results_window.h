@@ -21,6 +21,8 @@ public:
 
     void VScroll_Change();
     void mnuPomoc_Click();
+    // Back to the input form: the window unloads.
+    void mnuPowrot_Click();
 
 protected:
     static constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
