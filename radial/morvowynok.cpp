@@ -28,7 +28,10 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
       k(state),
       inputForm_(inputForm),
       doborMorvo_([this] {
-          AnchorChoice choice{[this] { return AnchorBolt{k.Fi_sruby, k.As_sruby, k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, 0}; },
+          const auto ringBolt = [this] {
+              return AnchorBolt{k.Fi_sruby, k.As_sruby, k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, 0};
+          };
+          AnchorChoice choice{ringBolt,
                               [this] { return k.Nrstali; },
                               k.Teksty,
                               k.Linie_dobor,

@@ -91,7 +91,8 @@ private:
     // its text, at the top of its paragraph.
     void pictureLine(int n)
     {
-        std::string placement = "\\absw" + std::to_string(kCaseFrameWidth) + "\\absh" + std::to_string(kCaseFrameHeight);
+        std::string placement =
+            "\\absw" + std::to_string(kCaseFrameWidth) + "\\absh" + std::to_string(kCaseFrameHeight);
         if (style_ == RtfStyle::B) placement += "\\posx5500\\pvpara\\posy0";
         const std::string file = k_.hasTensionBolts(n) ? ringCaseSketchFileName(n) : kWholeRingPicture;
         lines_.push_back(kPard +

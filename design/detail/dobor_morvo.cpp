@@ -39,7 +39,11 @@ AnchorChoice mainAnchorChoice(MorvoK& k)
 
 Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
                          std::filesystem::path programDir)
-    : Form("Dobor_morvo"), c_(std::move(choice)), s_(services), imlKotwy_(anchorDrawings), programDir_(std::move(programDir))
+    : Form("Dobor_morvo"),
+      c_(std::move(choice)),
+      s_(services),
+      imlKotwy_(anchorDrawings),
+      programDir_(std::move(programDir))
 {
     Caption = "Dobór kotwy";
     Geometry.Width = pixels(0, 0, 480, 0).width;

@@ -26,7 +26,8 @@ ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, 
 
 void ResultsWindow::layOutPreview(bool afterRender)
 {
-    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height, afterRender);
+    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height,
+                         afterRender);
 }
 
 void ResultsWindow::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
