@@ -3,6 +3,7 @@
 #include "device/qt/qt_metafile_pictures.h"
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/bolt_layout.h"
 #include "input/morvo3.h"
@@ -10,6 +11,7 @@
 #include "qt/qt_renderer.h"
 #include "report/morvowyn.h"
 #include "support/temp_dir.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <QApplication>
 
@@ -48,7 +50,9 @@ void BM_ComputeToPreview(benchmark::State& state)
     const auto clipboard = device::ClipboardStore::forCurrentUser().value();
     ScriptedHelpViewer help;
     const SystemVersion system;
-    const ResultsServices results{forms, programs, metafiles, clipboard, help, system};
+    ScriptedSaveFileDialog saveFile(std::nullopt);
+    RtfWordProcessor words("Arial", 8);
+    const ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
 
     MorvoK k;
     std::unique_ptr<Morvo3> input;

@@ -1,8 +1,12 @@
 // Draws the static pictures of the reports and writes them as BMP files into a directory.
 //   draw_pictures <directory>
 #include "canvas/picture_renderer.h"
+#include "input/load_sketches.h"
 #include "qt/qt_renderer.h"
+#include "radial/ring_report.h"
+#include "radial/ring_report_sketches.h"
 #include "report/artwork.h"
+#include "report/report_blocks.h"
 
 #include <QGuiApplication>
 
@@ -31,6 +35,18 @@ int main(int argc, char** argv)
             morvo::drawPlateCase(canvas, image);
             morvo::SavePicture(canvas, directory / morvo::plateCaseDrawingFile(image), renderer);
         }
+        morvo::drawWholePlateCompressed(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kNoSketchPicture, renderer);
+        for (int sketch = 1; sketch <= morvo::kLoadSketches; ++sketch) {
+            morvo::drawLoadSketch(canvas, sketch);
+            morvo::SavePicture(canvas, directory / morvo::loadSketchFile(sketch), renderer);
+        }
+        morvo::drawRingForces(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kRingForcesFile, renderer);
+        morvo::drawWholeRingCompressed(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kWholeRingPicture, renderer);
+        morvo::drawColumnSketch(canvas);
+        morvo::SavePicture(canvas, directory / morvo::kColumnSketchFile, renderer);
     } catch (const std::exception& error) {
         std::cerr << "draw_pictures: " << error.what() << '\n';
         return 1;

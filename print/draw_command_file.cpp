@@ -37,7 +37,12 @@ std::variant<std::unique_ptr<device::PageOutput>, long> DrawCommandFile::openOut
         auto output = outputs_.metafileFiles(request.metafile, [first = request.metafile](int k) {
             return metafilePageName(first, k);
         });
-        if (!output) return 0L;
+        if (!output) {
+            notices_.show(Message("Nie można zapisać pliku „" + request.metafile +
+                                      "”: folder nie istnieje albo nie wolno w nim zapisywać.",
+                                  MsgIcon::Critical, "Q17_drk"));
+            return kMetafileNotCreated;
+        }
         return output;
     }
     case OutputKind::Clipboard: {
@@ -70,6 +75,7 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
     const long started = output->startDocument(request.documentName);
     if (started <= 0) {
         log_.line("StartDoc failed, code=" + rightAligned(started, 12));
+        if (const std::string why = output->refusal(); !why.empty()) notices_.show(Message(why, MsgIcon::Critical, "Q17_drk"));
         return {started, 0};
     }
     applyDrawingState(state, output->context());

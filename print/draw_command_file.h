@@ -37,6 +37,7 @@ struct RenderResult {
 
 inline constexpr long kPrintDialogFailed = -2;
 inline constexpr long kNoDefaultPrinter = -6;
+inline constexpr long kMetafileNotCreated = -7;
 
 // The file of page k + 1 of a metafile output: "_k" goes in front of the first "." of the
 // file name; a file name without a "." is cut at its first "_" (or kept whole) and gets "_k".

@@ -4,6 +4,7 @@
 #include "notice_box.h"
 #include "print/print_job.h"
 #include "print/system_outputs.h"
+#include "qt/qt_translations.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     const std::optional<std::string> argument = argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt;
     runWithoutDisplayWhenThereIsNone();
     QApplication application(argc, argv);
+    morvo::installQtTranslations();
 
     morvo::QtSaveFileDialog saveDialog;
     morvo::QtPrintDialog printDialog;

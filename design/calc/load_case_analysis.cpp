@@ -1,6 +1,7 @@
 #include "calc/load_case_analysis.h"
 
 #include "calc/neutral_axis_solver.h"
+#include "common/bolt_shear.h"
 #include "format/number_format.h"
 
 #include <algorithm>
@@ -226,13 +227,11 @@ void LoadCaseAnalysis::checkHorizontalForce(int loadCase, bool wholePlate)
     }
     // Without a bolt to carry it the force is not carried at all.
     const double tau = area > 0 ? V / area * 10 : std::numeric_limits<double>::infinity();
-    const bool allBolts = k_.Tryb_sru == 0;
-    const double ratio = allBolts ? std::pow(tensionStress / k_.Stal_ft, 2) + std::pow(tau / k_.Stal_fv, 2)
-                                  : tau / k_.Stal_fv;
-    const int firstText = allBolts ? 50 : 47;
-    if (ratio < 1) addLine(k_.Teksty[firstText]);
-    else if (ratio <= 1.05) addLine(k_.Teksty[firstText + 1] + formatNumber((ratio - 1) * 100, "#0.0") + "%");
-    else addLine(k_.Teksty[firstText + 2]);
+    if (k_.Tryb_sru == 0)
+        addLine(boltShearLine(k_.Teksty, ShearBolts::All,
+                              std::pow(tensionStress / k_.Stal_ft, 2) + std::pow(tau / k_.Stal_fv, 2)));
+    else
+        addLine(boltShearLine(k_.Teksty, ShearBolts::CompressedZone, tau / k_.Stal_fv));
 }
 
 void LoadCaseAnalysis::addLine(const std::string& line)

@@ -4,9 +4,8 @@
 
 namespace morvo {
 
-Single computedModularRatio(Single Eb)
-{
-    return static_cast<Single>(Int(2.05e7 / Eb + 0.5) / 100);
-}
+Double roundedModularRatio(Single Eb) { return Int(2.05e7 / Eb + 0.5) / 100; }
+
+Single computedModularRatio(Single Eb) { return static_cast<Single>(roundedModularRatio(Eb)); }
 
 }  // namespace morvo

@@ -1,5 +1,6 @@
 #include "common/morvopon.h"
 
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
@@ -7,20 +8,27 @@
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 
-#include <limits>
-
 namespace morvo {
 
 namespace {
 
-constexpr Single kRecommendedRatio = 6;
-
-std::string asText(Single value) { return numberText(value, formatLocale().decimalSeparator); }
+constexpr Double kRecommendedRatio = 6;
 
 }  // namespace
 
 MorvoPon::MorvoPon(const FormServices& services, Single& n_Eb, const Single& Eb, TextBox& target)
-    : Form("MorvoPon"), s_(services), n_Eb_(n_Eb), Eb_(Eb), target_(target)
+    : MorvoPon(services, &n_Eb, nullptr, Eb, target)
+{
+}
+
+MorvoPon::MorvoPon(const FormServices& services, Double& n_Eb, const Single& Eb, TextBox& target)
+    : MorvoPon(services, nullptr, &n_Eb, Eb, target)
+{
+}
+
+MorvoPon::MorvoPon(const FormServices& services, Single* nSingle, Double* nDouble, const Single& Eb,
+                   TextBox& target)
+    : Form("MorvoPon"), s_(services), nSingle_(nSingle), nDouble_(nDouble), Eb_(Eb), target_(target)
 {
     Caption = "Stosunek współczynników sprężystości n=E/Eb";
     Geometry.Width = pixels(0, 0, 400, 0).width;
@@ -36,7 +44,7 @@ MorvoPon::MorvoPon(const FormServices& services, Single& n_Eb, const Single& Eb,
 void MorvoPon::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
-    const std::string computed = asText(computedModularRatio(Eb_));
+    const std::string computed = asText(roundedModularRatio(Eb_));
     Label1.Caption = "PN zaleca przyjmowanie współczynnika n = 6\r\nDla podanej marki betonu n = " +
                      computed + "\r\nPodaj wartość wspólczynnika";
     cmdn[1].Caption = computed;
@@ -46,32 +54,45 @@ void MorvoPon::Form_Activate() { SetFocus(cmdn[0]); }
 
 void MorvoPon::cmdn_Click(int index)
 {
-    std::optional<Single> chosen;
+    std::optional<Double> chosen;
     switch (index) {
     case 0: chosen = kRecommendedRatio; break;
-    case 1: chosen = computedModularRatio(Eb_); break;
+    case 1: chosen = roundedModularRatio(Eb_); break;
     default: chosen = askOwnValue(); break;
     }
     if (!chosen) return;
-    n_Eb_ = *chosen;
-    target_.Text = formatNumber(n_Eb_, "###.##");
+    if (nSingle_) {
+        *nSingle_ = static_cast<Single>(*chosen);
+        target_.Text = formatNumber(*nSingle_, "###.##");
+    } else {
+        *nDouble_ = *chosen;
+        target_.Text = formatNumber(*nDouble_, "###.##");
+    }
     Hide();
     Unload();
 }
 
-std::optional<Single> MorvoPon::askOwnValue()
+std::optional<Double> MorvoPon::askOwnValue()
 {
+    const Double current = nSingle_ ? *nSingle_ : *nDouble_;
     const auto answer = s_.inputBox.ask(InputRequest("Podaj stosunek współczynników sztywności n=E/Eb",
                                                      "Stosunek współczynników sztywności",
-                                                     asText(n_Eb_)));
+                                                     asText(current)));
     if (!answer || answer->empty()) return kRecommendedRatio;
     const auto value = parseNumber(*answer);
-    const Single ratio = value ? static_cast<Single>(*value) : 0;
-    if (!(ratio > 0) || ratio > std::numeric_limits<Single>::max()) {
-        s_.messageBox.show(Message(kNotANumber, MsgIcon::Critical));
+    if (!value || !kModularRatioRange.contains(*value)) {
+        s_.messageBox.show(Message(value ? kModularRatioRange.message() : kNotANumber, MsgIcon::Critical));
         return std::nullopt;
     }
-    return ratio;
+    return held(*value);
+}
+
+Double MorvoPon::held(Double value) const { return nSingle_ ? static_cast<Single>(value) : value; }
+
+std::string MorvoPon::asText(Double value) const
+{
+    const std::string separator = formatLocale().decimalSeparator;
+    return nSingle_ ? numberText(static_cast<Single>(value), separator) : numberText(value, separator);
 }
 
 }  // namespace morvo

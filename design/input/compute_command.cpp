@@ -5,6 +5,7 @@
 #include "calc/design_values.h"
 #include "calc/load_case_analysis.h"
 #include "canvas/picture_renderer.h"
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "format/number_format.h"
@@ -37,7 +38,9 @@ void Morvo3::cmdOblicz_Click()
         s_.messageBox.show(stop("Musisz okreslić położenie i średnicę śrub kotwiących"));
         return;
     }
-    if (!readPlate() || !readGeneralData() || !setAnchorSteel()) return;
+    if (!checkInput()) return;
+    readGeneralData();
+    if (!setAnchorSteel()) return;
     setConcrete();
     if (!savePlateSketch() || !readLoads()) return;
     for (int i = 1; i <= k.Liczba_srub; ++i)
@@ -52,44 +55,60 @@ void Morvo3::cmdOblicz_Click()
     if (!analysis.Brak_rozwiazania()) openResults_();
 }
 
-// The number a field holds; nothing after telling the user it holds none.
-std::optional<double> Morvo3::fieldNumber(const TextBox& field, const std::string& title)
+// The number a field holds, if it lies in the field's range; nothing after telling the user.
+std::optional<double> Morvo3::fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title)
 {
     const auto value = parseNumber(field.Text);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<Single>::max()) {
-        s_.messageBox.show(stop(kNotANumber, title.empty() ? kTitle : title));
+    if (!value || !std::isfinite(*value)) {
+        s_.messageBox.show(stop(kNotANumber, title));
+        return std::nullopt;
+    }
+    if (!range.contains(*value)) {
+        s_.messageBox.show(stop(range.message(), title));
         return std::nullopt;
     }
     return value;
 }
 
-bool Morvo3::readPlate()
+// Every check of the input, before anything of the previous results changes.
+bool Morvo3::checkInput()
 {
-    const auto length = fieldNumber(Text3);
-    const auto width = length ? fieldNumber(Text4) : std::nullopt;
-    if (!length || !width) return false;
-    if (*length <= 0 || *width <= 0) {
-        s_.messageBox.show(stop("Wymiary płyty muszą być większe od zera"));
+    // The count typed is taken also when the field has not lost the focus.
+    if (!Ustaw_liczbe_przyp()) return false;
+    if (!kCaseCountRange.contains(k.Liczba_przyp)) {
+        s_.messageBox.show(stop(kCaseCountRange.message()));
         return false;
     }
+    const auto length = fieldNumber(Text3, kPlateLengthRange);
+    const auto width = length ? fieldNumber(Text4, kPlateWidthRange) : std::nullopt;
+    if (!length || !width) return false;
     if (*width > *length) {
         s_.messageBox.show(stop("Długość płyty musi być większa od szerokości"));
         return false;
+    }
+    for (int i = 1; i <= k.Liczba_srub; ++i) {
+        if (std::fabs(k.Sr_xmm[i]) > *length / 2 || std::fabs(k.Sr_ymm[i]) > *width / 2) {
+            s_.messageBox.show(stop("Śruba nr " + std::to_string(i) + " leży poza płytą: x = " +
+                                    formatNumber(k.Sr_xmm[i], "0") + " mm, y = " + formatNumber(k.Sr_ymm[i], "0") +
+                                    " mm"));
+            return false;
+        }
+    }
+    if (!fieldNumber(txtNr_strony, kFirstPageRange) || !fieldNumber(Text2, kModularRatioRange)) return false;
+    for (int row = 0; row < k.Liczba_przyp; ++row) {
+        const std::string title = caseTitle(row + 1);
+        // A negative N is answered when its case is read.
+        const auto N = parseNumber(Text6[row].Text);
+        if (!(N && *N < 0) && !fieldNumber(Text6[row], kAxialForceRange, title)) return false;
+        for (const auto& [field, range] : loadFields(row))
+            if (!fieldNumber(*field, *range, title)) return false;
     }
     return true;
 }
 
 // Project name, the result state of a new computation, the first page and n.
-bool Morvo3::readGeneralData()
+void Morvo3::readGeneralData()
 {
-    const auto page = fieldNumber(txtNr_strony);
-    const auto ratio = page ? fieldNumber(Text2) : std::nullopt;
-    if (!page || !ratio) return false;
-    // A first page from 1 to 9999 and a positive n; anything else is no usable number.
-    if (std::round(*page) < 1 || std::round(*page) > 9999 || *ratio <= 0) {
-        s_.messageBox.show(stop(kNotANumber));
-        return false;
-    }
     k.Naz_proj = txtNaz_proj.Text;
     k.Max_sigb = k.Max_sigs = k.Max_S = 0;
     k.Nr_max_S = 0;
@@ -97,11 +116,10 @@ bool Morvo3::readGeneralData()
     k.Sruby_ok = k.Wynik_jest = true;
     k.Ile_dobor = k.Ile_blachy = 0;
     for (int n = 1; n <= MorvoK::kMaxCases; ++n) k.Calk_sc[n] = false;
-    k.Strona = toInteger(*page);
+    k.Strona = toInteger(*parseNumber(txtNr_strony.Text));
     const auto& classes = cmbBeton.List();
     if (k.Nrbetonu >= 1 && k.Nrbetonu <= static_cast<int>(classes.size())) k.Klasa_bet = classes[k.Nrbetonu - 1];
-    k.n_Eb = static_cast<Single>(*ratio);
-    return true;
+    k.n_Eb = static_cast<Single>(*parseNumber(Text2.Text));
 }
 
 bool Morvo3::setAnchorSteel()
@@ -154,6 +172,18 @@ bool Morvo3::savePlateSketch()
     }
 }
 
+std::string Morvo3::caseTitle(int n) { return "Schemat nr " + formatNumber(static_cast<double>(n), "###"); }
+
+// The load fields after N of a row, each with its range.
+std::array<std::pair<const TextBox*, const FieldRange*>, 4> Morvo3::loadFields(int row) const
+{
+    return {{{&Text7[row], &kMoment1Range},
+             {&Text8[row], &kMoment2Range},
+             {&Text5[row], &kShearXRange},
+             {&Text10[row], &kShearYRange}}};
+}
+
+// The load rows, checked as numbers in their ranges already.
 bool Morvo3::readLoads()
 {
     k.Omega_wyn.fill(0);
@@ -161,31 +191,25 @@ bool Morvo3::readLoads()
     for (auto& tail : k.Omega_txt) tail.clear();
     for (int n = 1; n <= k.Liczba_przyp; ++n) {
         const int row = n - 1;
-        const std::string title = "Schemat nr " + formatNumber(static_cast<double>(n), "###");
-        const auto N = fieldNumber(Text6[row], title);
-        if (!N) return false;
-        if (*N < 0) {
-            s_.messageBox.show(stop("Program nie wykonuje obliczeń dla zakotwień rozciąganych", title));
+        const double N = *parseNumber(Text6[row].Text);
+        if (N < 0) {
+            s_.messageBox.show(stop("Program nie wykonuje obliczeń dla zakotwień rozciąganych", caseTitle(n)));
             return false;
         }
-        if (*N == 0) {
-            s_.messageBox.show(stop("Program nie wykonuje obliczeń dla siły N = 0", title));
+        if (N == 0) {
+            s_.messageBox.show(stop("Program nie wykonuje obliczeń dla siły N = 0", caseTitle(n)));
             return false;
         }
-        std::array<double, 5> loads{*N};
-        const std::array<const TextBox*, 4> others = {&Text7[row], &Text8[row], &Text5[row], &Text10[row]};
-        for (int column = 1; column < 5; ++column) {
-            const auto value = fieldNumber(*others[column - 1], title);
-            if (!value) return false;
-            loads[column] = *value;
-        }
+        std::array<double, 5> loads{N};
+        int column = 1;
+        for (const auto& field : loadFields(row)) loads[column++] = *parseNumber(field.first->Text);
         k.Obc_N[n] = static_cast<Single>(loads[0]);
         k.Obc_NkG[n] = static_cast<Single>(loads[0] * kG_per_kN);
         k.Obc_M1[n] = loads[1];
         k.Obc_M2[n] = loads[2];
         k.Obc_Vx[n] = static_cast<Single>(loads[3]);
         k.Obc_Vy[n] = static_cast<Single>(loads[4]);
-        for (int column = 1; column <= 5; ++column) k.Tab_obc[n][column] = loadInTenths(loads[column - 1]);
+        for (column = 1; column <= 5; ++column) k.Tab_obc[n][column] = loadInTenths(loads[column - 1]);
         k.Typ_orient[n] = static_cast<Integer>(1 + (loads[2] < 0 ? 1 : 0) + (loads[1] < 0 ? 2 : 0));
     }
     return true;

@@ -1,7 +1,10 @@
 #include "input/morvo3.h"
 
 #include "calc/design_values.h"
+#include "common/input_handlers.h"
+#include "common/language_files.h"
 #include "common/messages.h"
+#include "common/report_files.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
@@ -14,6 +17,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace morvo {
@@ -21,7 +25,6 @@ namespace morvo {
 namespace {
 
 constexpr const char* kErrorTitle = "Morvo 2005 Pr - Błąd";
-constexpr int kConfigurationPage = 0, kGeneralPage = 1, kLoadsPage = 2, kBoltsPage = 3;
 
 std::string shortest(Single value) { return numberText(value, formatLocale().decimalSeparator); }
 
@@ -42,7 +45,7 @@ std::optional<Integer> caseCount(const std::string& text)
 
 Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir,
                std::function<void()> openResults)
-    : Form("Morvo3"),
+    : DesignInputForm("Morvo3", "Morvo", "wzoru"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
@@ -50,65 +53,23 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
       morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
-      kgm8_([this] { return std::make_unique<KGM8>(k, s_); })
+      kgm8_([this] { return std::make_unique<KGM8>(k, s_); }),
+      statykaS_([this] { return std::make_unique<StatykaS>(k, s_, *this, programDir_); })
 {
-    Caption = "Morvo";
-    Geometry.Width = pixels(0, 0, 660, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 482).height;
-    add(SSTab1, "SSTab1", pixels(8, 8, 644, 426)).TabCaption = {
-        "Konfiguracja", "Dane ogólne", "Obciążenia", "Śruby (kotwy)"};
-    layOutConfigurationPage();
+    layOutStandard();
     layOutGeneralPage();
     layOutLoadsPage();
     layOutBoltsPage();
-    add(cmdOblicz, "cmdOblicz", pixels(436, 444, 104, 30)).Caption = "&Oblicz";
-    cmdOblicz.ToolTipText = "Obliczenie sił i naprężeń";
-    add(cmdKoniec, "cmdKoniec", pixels(548, 444, 104, 30)).Caption = "&Koniec";
-    cmdKoniec.ToolTipText = "Koniec pracy z programem";
+    layOutButtons();
     connectHandlers();
     Rysuj_osie(Picture1.canvas());
 }
 
-void Morvo3::layOutConfigurationPage()
+void Morvo3::layOutStandard()
 {
-    Control* page = &SSTab1;
-    const int p = kConfigurationPage;
-    add(Label11, "Label11", pixels(16, 20, 220, 20), page, p).Caption = "Nazwa projektu";
-    add(txtNaz_proj, "txtNaz_proj", pixels(240, 16, 384, 24), page, p);
-    add(Label12, "Label12", pixels(16, 52, 220, 20), page, p).Caption =
-        "Numer pierwszej strony obliczeń";
-    add(txtNr_strony, "txtNr_strony", pixels(240, 48, 70, 24), page, p);
-
-    add(Frame2, "Frame2", pixels(16, 88, 230, 166), page, p).Caption = "Język wyników";
-    const std::array<const char*, 5> languages = {"Polski", "Polski bez ogonków", "Angielski",
-                                                  "Francuski", "Niemiecki"};
-    for (int i = 0; i < 5; ++i)
-        add(Jezyk[i], indexed("Jezyk", i), pixels(14, 26 + 26 * i, 200, 22), &Frame2).Caption =
-            languages[i];
-
-    add(Frame3, "Frame3", pixels(262, 88, 362, 80), page, p).Caption = "Norma";
+    add(Frame3, "Frame3", configurationFrameBounds(), &SSTab1, kConfigurationPage).Caption = "Norma";
     add(Norma[0], "Norma(0)", pixels(14, 26, 330, 22), &Frame3).Caption = "PN-84/B-03264";
     add(Norma[1], "Norma(1)", pixels(14, 50, 330, 22), &Frame3).Caption = "PN-B-03264:1999";
-
-    add(Frame4, "Frame4", pixels(262, 174, 362, 80), page, p).Caption = "Współczynnik n=Es/Ebet";
-    add(Wsp_n[0], "Wsp_n(0)", pixels(14, 26, 330, 22), &Frame4).Caption = "Obliczony przez program";
-    add(Wsp_n[1], "Wsp_n(1)", pixels(14, 50, 330, 22), &Frame4).Caption =
-        "Podany przez użytkownika";
-
-    add(Frame5, "Frame5", pixels(16, 266, 230, 80), page, p).Caption = "Przenoszenie sił poziomych";
-    add(optHsruby[0], "optHsruby(0)", pixels(14, 26, 210, 22), &Frame5).Caption =
-        "przez wszystkie kotwy";
-    add(optHsruby[1], "optHsruby(1)", pixels(14, 50, 210, 22), &Frame5).Caption =
-        "przez kotwy strefy ściskanej";
-
-    add(Frame6, "Frame6", pixels(262, 266, 362, 106), page, p).Caption =
-        "Opcja wyników w formacie RTF";
-    const std::array<const char*, 3> rtf = {"Nie potrzebuję wyników w formacie *.RTF",
-                                            "Generacja wyników wzoru A (np. dla MS Word)",
-                                            "Generacja wyników wzoru B (np. dla Star Office)"};
-    for (int i = 0; i < 3; ++i)
-        add(optRTF[i], indexed("optRTF", i), pixels(14, 26 + 24 * i, 340, 22), &Frame6).Caption =
-            rtf[i];
 }
 
 void Morvo3::layOutGeneralPage()
@@ -181,9 +142,11 @@ void Morvo3::layOutBoltsPage()
 {
     Control* page = &SSTab1;
     const int p = kBoltsPage;
-    add(Picture3, "Picture3", pixels(16, 14, 280, 254), page, p).ToolTipText =
+    constexpr int kPreviewWidth = 280;
+    const int previewHeight = static_cast<int>(std::lround(kPreviewWidth * kPlateSketchBoxHeight / kPlateSketchBoxWidth));
+    add(Picture3, "Picture3", pixels(16, 14, kPreviewWidth, previewHeight), page, p).ToolTipText =
         "Proporcje płyty i rozmieszczenie śrub";
-    add(Text9, "Text9", pixels(16, 276, 280, 98), page, p).ToolTipText =
+    add(Text9, "Text9", pixels(16, 22 + previewHeight, kPreviewWidth, 352 - previewHeight), page, p).ToolTipText =
         "Lista już zadeklarowanych śrub";
     Text9.MultiLine = true;
     Text9.Locked = true;
@@ -227,6 +190,7 @@ void Morvo3::connectHandlers()
     cmdUsunws.Click = [this] { cmdUsunws_Click(); };
     cmdZmien1fi.Click = [this] { cmdZmien1fi_Click(); };
     cmdZmienwfi.Click = [this] { cmdZmienwfi_Click(); };
+    cmdStatyka.Click = [this] { cmdStatyka_Click(); };
 }
 
 void Morvo3::Form_Load()
@@ -302,8 +266,7 @@ void Morvo3::Text1_LostFocus() { Ustaw_liczbe_przyp(); }
 
 void Morvo3::Jezyk_Click(int index)
 {
-    k.Jezyk = static_cast<Integer>(index);
-    if (index != Jezyk_wczytany) Czytaj_jezyk_z_komunikatem();
+    morvo::Jezyk_Click(index, k.Jezyk, Jezyk_wczytany, [this] { Czytaj_jezyk_z_komunikatem(); });
 }
 
 void Morvo3::Norma_Click(int index)
@@ -319,7 +282,7 @@ void Morvo3::Norma_Click(int index)
     if (k.Tryb_n == 0) Ustaw_n_obliczone();
 }
 
-void Morvo3::optRTF_Click(int index) { k.Tryb_RTF = static_cast<Integer>(index); }
+void Morvo3::optRTF_Click(int index) { morvo::optRTF_Click(index, k.Tryb_RTF); }
 
 void Morvo3::cmdKoniec_Click()
 {
@@ -335,10 +298,7 @@ void Morvo3::cmbBeton_LostFocus()
     else Okno_wsp_n();
 }
 
-void Morvo3::cmbStal_LostFocus()
-{
-    if (cmbStal.ListIndex() >= 0) k.Nrstali = static_cast<Integer>(cmbStal.ListIndex() + 1);
-}
+void Morvo3::cmbStal_LostFocus() { morvo::cmbStal_LostFocus(cmbStal, k.Nrstali); }
 
 void Morvo3::Wsp_n_Click(int index)
 {
@@ -362,8 +322,7 @@ Control& Morvo3::focusTarget(int page)
 void Morvo3::Czytaj_jezyk_z_komunikatem()
 {
     if (!Czytaj_jezyk(k, programDir_, Jezyk_wczytany))
-        s_.messageBox.show(Message("Nie można odczytać pliku tekstów wyników w wybranym języku.",
-                                   MsgIcon::Exclamation, kErrorTitle));
+        s_.messageBox.show(Message(kLanguageFileMissing, MsgIcon::Exclamation, kErrorTitle));
 }
 
 void Morvo3::Wypelnij_liste_betonow(Integer norma)
@@ -390,13 +349,16 @@ void Morvo3::Ustaw_n_obliczone()
     Text2.Text = formatNumber(k.n_Eb, "###.##");
 }
 
+void Morvo3::cmdStatyka_Click() { s_.display.showModal(statykaS_.get()); }
+
 void Morvo3::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 
-// The case count from Text1. A text that is not a count from 0 up is refused: the previous
-// count stays, and the field and the load rows show it.
-void Morvo3::Ustaw_liczbe_przyp()
+// The case count from Text1. A text that is not a count from 0 up is refused (false): the
+// previous count stays, and the field and the load rows show it.
+bool Morvo3::Ustaw_liczbe_przyp()
 {
-    if (const auto count = caseCount(Text1.Text)) {
+    const auto count = caseCount(Text1.Text);
+    if (count) {
         k.Liczba_przyp = std::min<Integer>(*count, MorvoK::kMaxCases);
         if (*count > MorvoK::kMaxCases) Text1.Text = "6";
     } else {
@@ -407,6 +369,7 @@ void Morvo3::Ustaw_liczbe_przyp()
         const bool enabled = row < k.Liczba_przyp;
         for (auto* column : {&Text6, &Text7, &Text8, &Text5, &Text10}) (*column)[row].Enabled = enabled;
     }
+    return count.has_value();
 }
 
 bool Morvo3::Zapisz_ustawienia()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/design_input_form.h"
+#include "common/input_ranges.h"
 #include "common/morvok.h"
 #include "common/morvopon.h"
 #include "input/bolt_dialogs.h"
 #include "input/bolt_layout.h"
+#include "input/statyka.h"
 #include "input/user_steel_dialogs.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
@@ -17,7 +20,7 @@
 namespace morvo {
 
 // The main input form: configuration, general data, loads and bolts on four pages.
-class Morvo3 : public Form {
+class Morvo3 : public DesignInputForm {
 public:
     static constexpr int kLoadRows = 6;
 
@@ -26,18 +29,9 @@ public:
     Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir,
            std::function<void()> openResults);
 
-    TabControl SSTab1;
-    CommandButton cmdOblicz, cmdKoniec;
-
-    // Page 0, "Konfiguracja".
-    Label Label11, Label12;
-    TextBox txtNaz_proj, txtNr_strony;
-    Frame Frame2, Frame3, Frame4, Frame5, Frame6;
-    std::array<OptionButton, 5> Jezyk;
+    // Page 0, "Konfiguracja", beside the shared controls.
+    Frame Frame3;
     std::array<OptionButton, 2> Norma;
-    std::array<OptionButton, 2> Wsp_n;
-    std::array<OptionButton, 2> optHsruby;
-    std::array<OptionButton, 3> optRTF;
 
     // Page 1, "Dane ogólne".
     Label Label2, Label4, Label5, Label8, Label9, Label3;
@@ -79,6 +73,7 @@ public:
     void cmdUsunws_Click();
     void cmdZmien1fi_Click();
     void cmdZmienwfi_Click();
+    void cmdStatyka_Click();
 
     // Draws the plate and its bolts in Picture3 and takes the plate size from Text3 and Text4.
     void Rysuj_P3();
@@ -93,7 +88,7 @@ protected:
     void Form_Unload() override;
 
 private:
-    void layOutConfigurationPage();
+    void layOutStandard();
     void layOutGeneralPage();
     void layOutLoadsPage();
     void layOutBoltsPage();
@@ -106,7 +101,7 @@ private:
     void Ustaw_Eb();
     void Ustaw_n_obliczone();
     void Okno_wsp_n();
-    void Ustaw_liczbe_przyp();
+    bool Ustaw_liczbe_przyp();
     // Saves the settings; false after telling the user that they could not be written.
     bool Zapisz_ustawienia();
 
@@ -119,13 +114,16 @@ private:
     void showBoltList();
 
     // Compute command: each step false after its message.
-    bool readPlate();
-    bool readGeneralData();
+    bool checkInput();
+    void readGeneralData();
     bool setAnchorSteel();
     void setConcrete();
     bool savePlateSketch();
     bool readLoads();
-    std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
+    std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range,
+                                      const std::string& title = "Morvo 2005 Pr");
+    static std::string caseTitle(int n);
+    std::array<std::pair<const TextBox*, const FieldRange*>, 4> loadFields(int row) const;
 
     MorvoK& k;
     const FormServices& s_;
@@ -135,6 +133,7 @@ private:
     FormInstance<Nowa_Sruba> nowaSruba_;
     FormInstance<Morvofi> morvofi_;
     FormInstance<KGM8> kgm8_;
+    FormInstance<StatykaS> statykaS_;
 };
 
 }  // namespace morvo

@@ -1,10 +1,10 @@
 // The plate preview on the bolts page of the main input form.
 #include "input/morvo3.h"
 
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
-#include "runtime/runtime_error.h"
 
 #include <cmath>
 
@@ -13,12 +13,6 @@ namespace morvo {
 namespace {
 
 constexpr double kMargin = 1.3;  // the larger extent fills 1/1.3 of the picture
-
-double divide(double dividend, double divisor)
-{
-    if (divisor == 0) throw RuntimeError(ErrorCode::DivisionByZero);
-    return dividend / divisor;
-}
 
 }  // namespace
 
@@ -31,13 +25,13 @@ void Morvo3::Rysuj_P3()
         s_.messageBox.show(Message(kNotANumber, MsgIcon::Exclamation));
         return;
     }
-    try {
-        drawPlate(*length, *width);
-    } catch (const RuntimeError& error) {
-        s_.messageBox.show(
-            Message(formatNumber(static_cast<double>(error.number()), "#####") + " (Rysuj_P3)!!",
-                    MsgIcon::Exclamation));
+    for (const auto& [value, range] : {std::pair{*length, kPlateLengthRange}, {*width, kPlateWidthRange}}) {
+        if (!range.contains(value)) {
+            s_.messageBox.show(Message(range.message(), MsgIcon::Exclamation));
+            return;
+        }
     }
+    drawPlate(*length, *width);
 }
 
 void Morvo3::drawPlate(double lengthMm, double widthMm)
@@ -59,10 +53,10 @@ void Morvo3::drawPlate(double lengthMm, double widthMm)
     }
     const double pictureWidth = std::round(Picture3.Width);
     const double pictureHeight = std::round(Picture3.Height);
-    const double scale = std::min(divide(pictureWidth, extentX * kMargin * 10),
-                                  divide(pictureHeight, extentY * kMargin * 10));
-    const double halfW = divide(pictureWidth * 0.5, scale);
-    const double halfH = divide(pictureHeight * 0.5, scale);
+    // The size's range keeps both extents and the scale above zero.
+    const double scale = std::min(pictureWidth / (extentX * kMargin * 10), pictureHeight / (extentY * kMargin * 10));
+    const double halfW = pictureWidth * 0.5 / scale;
+    const double halfH = pictureHeight * 0.5 / scale;
 
     Canvas& c = Picture3.canvas();
     c.Scale(-halfW, halfH, halfW, -halfH);

@@ -1,5 +1,7 @@
 #include "input/user_steel_dialogs.h"
 
+#include "common/input_ranges.h"
+
 #include "common/messages.h"
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
@@ -7,6 +9,7 @@
 #include "runtime/conversions.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace morvo {
 
@@ -122,6 +125,9 @@ void KGM8::cmdOK_Click()
     if (!Re || !Rm) return;
     if (*fd == 0 || *Re == 0 || *Rm == 0) return refuse("Musisz wypełnic wszystkie pola", &Text1);
     if (!(*fd < *Re && *Re <= *Rm)) return refuse("Nieprawidłowe parametry materiału", &Text2[0]);
+    for (const auto& [value, range, field] :
+         {std::tuple{*fd, kDesignStrengthRange, 0}, {*Rm, kTensileStrengthRange, 2}, {*Re, kYieldStrengthRange, 3}})
+        if (!range.contains(value)) return refuse(range.message(), &Text2[field]);
 
     k.Su_nazwa = name;
     k.Su_fd = k.Stal_fd = static_cast<Single>(*fd);
@@ -163,6 +169,7 @@ void KGM8b::cmdOK_Click()
     const double tMax = std::floor(*limit);
     if (!inLimitRange(tMax)) return refuse("Nieoczekiwana max. grubość", &Text2[1]);
     if (*fd == 0) return refuse("Musisz określić fd", &Text2[0]);
+    if (!kDesignStrengthRange.contains(*fd)) return refuse(kDesignStrengthRange.message(), &Text2[0]);
 
     k.Sb_nazwa = name;
     k.Sb_fd = k.Blacha_fd = static_cast<Single>(*fd);

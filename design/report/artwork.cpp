@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace morvo {
 
@@ -228,17 +229,20 @@ constexpr double kFlangeInner = 33, kFlangeOuter = 43, kFlangeHalfWidth = 42, kW
 constexpr double kBoltOffsetX = 65, kBoltOffsetY = 35;
 constexpr double kConcreteTop = 150, kGroutTop = 162, kPlateTop = 178, kColumnTop = 300;
 
-void footing(Canvas& c)
+// The footing in section: hatched concrete, its top and sides heavy, a break line below.
+void footingSection(Canvas& c, double left, double right, double bottom, double top)
 {
-    constexpr double left = 20, right = 310, bottom = 25;
     pen(c, kSteel, 1);
-    hatchRectangle(c, left, bottom, right, kConcreteTop, 22);
+    hatchRectangle(c, left, bottom, right, top, 22);
     pen(c, kInk, 3);
-    polyline(c, {{left, bottom}, {left, kConcreteTop}, {right, kConcreteTop}, {right, bottom}});
+    polyline(c, {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
     pen(c, kInk, 1);
-    polyline(c, {{left, bottom}, {150, bottom}, {157, bottom + 10}, {163, bottom - 10},
-                 {170, bottom}, {right, bottom}});
+    const double middle = (left + right) / 2;
+    polyline(c, {{left, bottom}, {middle - 15, bottom}, {middle - 8, bottom + 10}, {middle - 2, bottom - 10},
+                 {middle + 5, bottom}, {right, bottom}});
 }
+
+void footing(Canvas& c) { footingSection(c, 20, 310, 25, kConcreteTop); }
 
 void groutAndPlate(Canvas& c)
 {
@@ -286,20 +290,25 @@ void sectionBolt(Canvas& c, double x, double outwards)
     box(c, x - 9, kPlateTop + 4, x + 9, kPlateTop + 14, kLightSteel);
 }
 
-void loads(Canvas& c)
+// The loads on a column: N down onto its top, M turning about it, V across at the height vY.
+struct ColumnLoads {
+    Point top;
+    double nTail, momentRadius;
+    double vY, vFrom, vTo;
+};
+
+void loads(Canvas& c, const ColumnLoads& l)
 {
     pen(c, kForce, 2);
-    arrow(c, {kSectionAxis, 345}, {kSectionAxis, kColumnTop + 3});
-    label(c, {kSectionAxis + 6, 345}, "N", kForce);
+    arrow(c, {l.top.x, l.nTail}, {l.top.x, l.top.y + 3});
+    label(c, {l.top.x + 6, l.nTail}, "N", kForce);
     pen(c, kForce, 2);
-    constexpr double momentRadius = 30;
-    arc(c, {kSectionAxis, kColumnTop}, momentRadius, 160, 30);
-    const Point end = onCircle({kSectionAxis, kColumnTop}, momentRadius, 30);
-    arrowHead(c, onCircle({kSectionAxis, kColumnTop}, momentRadius, 42), end);
-    label(c, {kSectionAxis - momentRadius - 22, kColumnTop + 34}, "M", kForce);
+    arc(c, l.top, l.momentRadius, 160, 30);
+    arrowHead(c, onCircle(l.top, l.momentRadius, 42), onCircle(l.top, l.momentRadius, 30));
+    label(c, {l.top.x - l.momentRadius - 22, l.top.y + l.momentRadius + 4}, "M", kForce);
     pen(c, kForce, 2);
-    arrow(c, {kSectionAxis + 52, 215}, {kSectionAxis + 95, 215});
-    label(c, {kSectionAxis + 68, 237}, "V", kForce);
+    arrow(c, {l.vFrom, l.vY}, {l.vTo, l.vY});
+    label(c, {l.vFrom + 16, l.vY + 22}, "V", kForce);
 }
 
 void section(Canvas& c)
@@ -310,7 +319,7 @@ void section(Canvas& c)
     sectionBolt(c, kSectionAxis - kBoltOffsetX, -1);
     sectionBolt(c, kSectionAxis + kBoltOffsetX, +1);
     centreLine(c, {kSectionAxis, 12}, {kSectionAxis, 330});
-    loads(c);
+    loads(c, {{kSectionAxis, kColumnTop}, 345, 30, 215, kSectionAxis + 52, kSectionAxis + 95});
 }
 
 void plan(Canvas& c)
@@ -688,6 +697,86 @@ void drawPlateCase(Canvas& canvas, int image)
         anchoredPart(canvas, {true, image == 6, false, true});
         break;
     }
+    pen(canvas, kInk, 1);
+}
+
+void drawWholePlateCompressed(Canvas& canvas)
+{
+    startPicture(canvas, kCaseSketchWidthMm, kCaseSketchHeightMm);
+    const double middleX = kCaseSketchWidthMm * 5, middleY = kCaseSketchHeightMm * 5;
+    const double halfLength = 150, halfWidth = 100;
+    const double left = middleX - halfLength, right = middleX + halfLength;
+    const double bottom = middleY - halfWidth, top = middleY + halfWidth;
+    pen(canvas, kLightSteel, 3);
+    hatchRectangle(canvas, left, bottom, right, top, 12);
+    pen(canvas, kInk, 2);
+    box(canvas, left, bottom, right, top, std::nullopt);
+    centreLine(canvas, {left - 20, middleY}, {right + 20, middleY});
+    centreLine(canvas, {middleX, bottom - 20}, {middleX, top + 20});
+    pen(canvas, kInk, 1);
+}
+
+// ---- Force scheme of the ring report ---------------------------------------------------
+
+constexpr double kRingAxis = 297;
+constexpr double kRingFootingTop = 430, kRingPlateBottom = 442, kRingPlateTop = 458, kTubeTop = 640;
+constexpr double kRingHalf = 170, kTubeOuter = 95, kTubeInner = 80, kRingBoltOffset = 135;
+constexpr Point kPlanCentre{kRingAxis, 172};
+constexpr double kPlanOuter = 150, kPlanInner = 70, kPlanBolts = 118;
+
+void ringElevation(Canvas& c)
+{
+    constexpr double bottom = 345;
+    footingSection(c, 60, 535, bottom, kRingFootingTop);
+    box(c, kRingAxis - kRingHalf - 10, kRingFootingTop, kRingAxis + kRingHalf + 10, kRingPlateBottom, kLightSteel);
+    pen(c, kInk, 2);
+    box(c, kRingAxis - kRingHalf, kRingPlateBottom, kRingAxis + kRingHalf, kRingPlateTop, kSteel);
+    for (const double side : {-1.0, 1.0}) {
+        box(c, kRingAxis + side * kTubeInner, kRingPlateTop, kRingAxis + side * kTubeOuter, kTubeTop, kLightSteel);
+        const double x = kRingAxis + side * kRingBoltOffset;
+        pen(c, kInk, 6);
+        line(c, {x, kRingPlateTop + 18}, {x, bottom + 30});
+        pen(c, kInk, 1);
+        box(c, x - 11, kRingPlateTop, x + 11, kRingPlateTop + 12, kLightSteel);
+        pen(c, kInk, 2);
+    }
+    centreLine(c, {kRingAxis, bottom - 10}, {kRingAxis, kTubeTop + 20});
+}
+
+// The plan: radii drawn from the centre at different angles, each with its name at its end.
+void ringPlan(Canvas& c)
+{
+    pen(c, kInk, 3);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanOuter);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanInner);
+    pen(c, kCentre, 1, LineStyle::DashDot);
+    c.Circle(kPlanCentre.x, kPlanCentre.y, kPlanBolts);
+    centreLine(c, {kPlanCentre.x - kPlanOuter - 20, kPlanCentre.y}, {kPlanCentre.x + kPlanOuter + 20, kPlanCentre.y});
+    centreLine(c, {kPlanCentre.x, kPlanCentre.y - kPlanOuter - 20}, {kPlanCentre.x, kPlanCentre.y + kPlanOuter + 20});
+    pen(c, kForce, 1);
+    c.FillStyle = Canvas::Fill::Solid;
+    c.FillColor = kForce;
+    for (int bolt = 0; bolt < 8; ++bolt) {
+        const Point at = onCircle(kPlanCentre, kPlanBolts, 45.0 * bolt);
+        c.Circle(at.x, at.y, 9);
+    }
+    c.FillStyle = Canvas::Fill::Transparent;
+    const std::array<std::tuple<double, double, const char*>, 3> radii = {
+        {{kPlanOuter, 112, "Rz"}, {kPlanInner, 160, "Rw"}, {kPlanBolts, 247, "R"}}};
+    for (const auto& [radius, degrees, name] : radii) {
+        pen(c, kInk, 1);
+        arrow(c, kPlanCentre, onCircle(kPlanCentre, radius, degrees));
+        const Point end = onCircle(kPlanCentre, radius * 0.6, degrees);
+        label(c, {end.x + 6, end.y + kLabelHeight + 4}, name);
+    }
+}
+
+void drawRingForces(Canvas& canvas)
+{
+    startPicture(canvas, kRingForcesWidthMm, kRingForcesHeightMm);
+    ringElevation(canvas);
+    loads(canvas, {{kRingAxis, kTubeTop}, 745, 45, 560, kRingAxis + kTubeOuter + 20, kRingAxis + kTubeOuter + 90});
+    ringPlan(canvas);
     pen(canvas, kInk, 1);
 }
 

@@ -40,4 +40,17 @@ void drawPlateCase(Canvas& canvas, int image);
 // The file shipped beside the programs: "Grbla1.bmp" to "Grbla7.bmp".
 std::string plateCaseDrawingFile(int image);
 
+// The picture the exports place for a case without a plan sketch of its own (kNoSketchPicture):
+// the plate wholly in compression, hatched all over, with its centre lines. The report places
+// it as a case sketch, 41.1 x 27.9 mm.
+inline constexpr double kCaseSketchWidthMm = 41.1, kCaseSketchHeightMm = 27.9;
+void drawWholePlateCompressed(Canvas& canvas);
+
+// The force scheme of the ring report: a tube column on its ring plate over the footing with
+// the loads N, M and V, and the plan of the ring with its radii Rz, Rw and R and the bolts on
+// their circle. The report places it 59.5 x 76.3 mm.
+inline constexpr const char* kRingForcesFile = "Sily.bmp";
+inline constexpr double kRingForcesWidthMm = 59.5, kRingForcesHeightMm = 76.3;
+void drawRingForces(Canvas& canvas);
+
 }  // namespace morvo

@@ -1,8 +1,10 @@
 #include "report/case_sketch.h"
 
+#include "canvas/picture_renderer.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvo {
@@ -27,32 +29,41 @@ Point compressedCorner(Integer orientation, Single halfX, Single halfY)
     return {x, y};
 }
 
-double hatchShare(int line) { return static_cast<double>(line) / kHatchLines; }
+// Lines enough that neighbours of the 3-pixel pen overlap where their ends lie furthest apart, so
+// a large zone shows no white stripes; never fewer than 20.
+int hatchLineCount(double longestSlideMm, double pixelsPerMm)
+{
+    constexpr double kLargestStepPixels = 2;
+    return std::max(kHatchLines, static_cast<int>(std::ceil(longestSlideMm * pixelsPerMm / kLargestStepPixels)));
+}
+
+double distance(Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); }
 
 // A fan over the half of the plate on the corner's side of the diagonal through the corners
 // (-cx, cy) and (cx, -cy).
-void Kreskowanie(Canvas& c, Point corner)
+void Kreskowanie(Canvas& c, Point corner, double pixelsPerMm)
 {
-    for (int i = 1; i <= kHatchLines; ++i) {
-        const double t = hatchShare(i);
+    const int lines = hatchLineCount(2 * std::max(std::fabs(corner.x), std::fabs(corner.y)), pixelsPerMm);
+    for (int i = 1; i <= lines; ++i) {
+        const double t = static_cast<double>(i) / lines;
         c.Line(std::lerp(-corner.x, corner.x, t), corner.y, corner.x, std::lerp(-corner.y, corner.y, t));
     }
 }
 
 // Lines from A to B whose ends slide along their plate edges towards the corner's coordinate;
 // the last one lies where the zone's hatch ends (an edge, the diagonal or the corner itself).
-void hatchZone(Canvas& c, Integer zone, Point corner, Point a, Point b)
+void hatchZone(Canvas& c, Integer zone, Point corner, Point a, Point b, double pixelsPerMm)
 {
     const bool aSlidesAlongX = zone == 1 || zone == 3;
     const bool bSlidesAlongY = zone == 1 || zone == 2;
-    if (zone == 4) Kreskowanie(c, corner);
-    for (int i = 1; i <= kHatchLines; ++i) {
-        const double t = hatchShare(i);
-        const Point from = aSlidesAlongX ? Point{std::lerp(a.x, corner.x, t), a.y}
-                                         : Point{a.x, std::lerp(a.y, corner.y, t)};
-        const Point to = bSlidesAlongY ? Point{b.x, std::lerp(b.y, corner.y, t)}
-                                       : Point{std::lerp(b.x, corner.x, t), b.y};
-        c.Line(from.x, from.y, to.x, to.y);
+    if (zone == 4) Kreskowanie(c, corner, pixelsPerMm);
+    const Point aEnd = aSlidesAlongX ? Point{corner.x, a.y} : Point{a.x, corner.y};
+    const Point bEnd = bSlidesAlongY ? Point{b.x, corner.y} : Point{corner.x, b.y};
+    const int lines = hatchLineCount(std::max(distance(a, aEnd), distance(b, bEnd)), pixelsPerMm);
+    for (int i = 1; i <= lines; ++i) {
+        const double t = static_cast<double>(i) / lines;
+        c.Line(std::lerp(a.x, aEnd.x, t), std::lerp(a.y, aEnd.y, t), std::lerp(b.x, bEnd.x, t),
+               std::lerp(b.y, bEnd.y, t));
     }
 }
 
@@ -86,7 +97,7 @@ void Szkic_przypadku(Canvas& picture, const MorvoK& k, ReportText& report)
     c.DrawWidth = 3;
     const Integer orientation = k.Typ_orient[n], zone = k.Typ_strefy[n];
     if (orientation >= 1 && orientation <= 4 && zone >= 1 && zone <= 4)
-        hatchZone(c, zone, compressedCorner(orientation, halfX, halfY), a, b);
+        hatchZone(c, zone, compressedCorner(orientation, halfX, halfY), a, b, scale / kTwipsPerPixel);
 
     c.ForeColor = kOutline;
     c.DrawWidth = 2;

@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "format/format_locale.h"
 #include "format/number_format.h"
+#include "report/report_blocks.h"
 #include "text/text_file.h"
 
 namespace morvo {
@@ -30,7 +31,9 @@ public:
     void write()
     {
         picture("5, 10., 35., 52.9, 34.7", "Morvoogo2.BMP");
-        picture("5, 75., 35., 70.1, 46.6", kPlateSketchFileName);
+        picture("5, 75., 35., " + Liczba_z_kropka(kPlateSketchBoxWidth, "0.0") + ", " +
+                    Liczba_z_kropka(kPlateSketchBoxHeight, "0.0"),
+                kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
@@ -58,43 +61,37 @@ private:
 
     void loadCase(int n)
     {
-        text(k_.Teksty[16] + std::to_string(n));
+        text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
             picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", 41.1, 27.9", caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
         }
         text(report_.Tytuly[2]);
-        for (int line = firstResultLine_; line <= k_.Koniec_wyn[n]; ++line) {
-            if (k_.Omega_wyn[line] == 0) text(k_.Linie_wyn[line]);
-            else if (k_.Omega_wyn[line] == 1) omegaLine(line);
-        }
-        firstResultLine_ = k_.Koniec_wyn[n] + 1;
+        forEachResultLine(
+            k_, n, nrOmega_, [this](const std::string& line) { text(line); },
+            [this](const std::string& line, const std::string& tail) { omegaLine(line, tail); });
         text(report_.Tytuly[2]);
     }
 
     // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail.
-    void omegaLine(int line)
+    void omegaLine(const std::string& line, const std::string& tail)
     {
         lines_.push_back("3,7.0," + y(poz_Y_) + ",1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Linie_wyn[line]);
+        lines_.push_back(line);
         lines_.push_back("3,,,1,,3.2,1.,0.,0,0,0,400,2");
         lines_.push_back("w");
         lines_.push_back("3,,@1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Norma == 1 ? "u" : "d");
+        lines_.push_back(omegaSubscript(k_));
         lines_.push_back("3,,@-1,1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(k_.Omega_txt[nrOmega_]);
-        ++nrOmega_;
+        lines_.push_back(tail);
         poz_Y_ += kLinePitch;
     }
 
     void maxima()
     {
         text(report_.Tytuly[2]);
-        text(report_.Tytuly[3]);
-        text(k_.Teksty[18] + formatNumber(k_.Max_sigb, "##0.0# MPa"));
-        text(k_.Teksty[19] + formatNumber(k_.Max_sigs, "# ##0.0# MPa"));
-        text(k_.Teksty[20] + formatNumber(k_.Max_S, "## ##0.0# kN"));
+        for (const auto& line : maximaLines(report_, k_)) text(line);
     }
 
     void plateBlock()
@@ -124,7 +121,7 @@ private:
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", "Szkick.bmp");
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
         for (int i = 7; i <= k_.Ile_dobor; ++i) text(k_.Linie_dobor[i]);
@@ -135,29 +132,33 @@ private:
     const std::filesystem::path& programDir_;
     std::vector<std::string>& lines_;
     Single poz_Y_ = kFirstBodyLine;
-    int firstResultLine_ = 1;
     int nrOmega_ = 1;
 };
 
 }  // namespace
 
-std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
+std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style)
 {
     std::vector<std::string> lines = {
-        "14,178.,0.,0", "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
+        style.firstMark, "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
         "14,0.,0.,1",   "14,0.,15.,0",   "14,177.,15.,1", "14,143.,15.,0", "14,143.,30.,1",
     };
     for (int line = 1; line <= 2; ++line) {
         lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
-        lines.push_back(report.Nagl[line]);
+        lines.push_back(Nagl[line]);
     }
-    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[4],
-                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[5],
-                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", report.Nagl[7],
+    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[4],
+                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", Nagl[5],
+                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[7],
                                "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
-                               report.Nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"),
-                               "3, 3., 55.", " ", "9,5."});
+                               Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), style.blankText, " ",
+                               style.bottomReserve});
     return lines;
+}
+
+std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
+{
+    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0", "3, 3., 55.", "9,5."});
 }
 
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,

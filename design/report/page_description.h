@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "report/print_job.h"
 #include "report/report_text.h"
 
 #include <filesystem>
@@ -11,8 +12,21 @@ namespace morvo {
 
 inline constexpr const char* kDocumentFileName = "Morvodes.wyd";
 inline constexpr const char* kPageHeaderFileName = "Morvodes1.wyd";
+inline const CommandFiles kMainCommandFiles{kDocumentFileName, kPageHeaderFileName};
 
-// The page header the print utility draws on every page: frame, header lines, page number.
+// How a program's page header differs: the frame's first command, the command of the blank
+// text and the space kept free at the bottom of each page.
+struct PageFrameStyle {
+    const char* firstMark;
+    const char* blankText;
+    const char* bottomReserve;
+};
+
+// The page header the print utility draws on every page: frame, header lines 1, 2, 4, 5 and 7
+// of Nagl, and line 6 with the first page number.
+std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style);
+
+// The main program's page header.
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);
 
 // The whole report as page-description commands; pictures are named in programDir.

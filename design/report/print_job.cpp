@@ -1,6 +1,5 @@
 #include "report/print_job.h"
 
-#include "report/page_description.h"
 #include "text/text_file.h"
 
 #include <string>
@@ -24,11 +23,12 @@ const char* optionsPrefix(PrintMode mode)
 
 }  // namespace
 
-void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage)
+void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage,
+                   const CommandFiles& files)
 {
     writeTextLines(programDir / kPrintJobFileName,
-                   {optionsPrefix(mode) + std::to_string(firstPage), (programDir / kDocumentFileName).string(),
-                    (programDir / kPageHeaderFileName).string()});
+                   {optionsPrefix(mode) + std::to_string(firstPage), (programDir / files.document).string(),
+                    (programDir / files.pageHeader).string()});
 }
 
 }  // namespace morvo

@@ -3,6 +3,7 @@
 #include "runtime/basic_types.h"
 
 #include <filesystem>
+#include <string>
 
 namespace morvo {
 
@@ -18,8 +19,14 @@ enum class PrintMode {
     SaveMetafiles,       // metafiles under a name chosen in the save dialog
 };
 
+// The two page-description files of a program's report, in its program directory.
+struct CommandFiles {
+    std::string document, pageHeader;
+};
+
 // Writes the job file into programDir: the options with the first page number, then the
 // document and page-header files. Throws FileWriteError.
-void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage);
+void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage,
+                   const CommandFiles& files);
 
 }  // namespace morvo

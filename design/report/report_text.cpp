@@ -3,6 +3,8 @@
 #include "format/format_locale.h"
 #include "format/number_format.h"
 
+#include <chrono>
+
 namespace morvo {
 
 namespace {
@@ -46,15 +48,30 @@ std::string footingLabel(const std::string& answer)
     return answer.substr(0, end);
 }
 
+std::tm localNow()
+{
+    const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+void fillHeader(std::array<std::string, 8>& Nagl, const std::string& standards, const std::string& maker,
+                const std::string& project, const std::string& footing, const std::tm& now)
+{
+    Nagl[1] = "Zakotwienie słupów stalowych wg PN-B-03215:1999 oraz " + standards;
+    Nagl[2] = maker;
+    Nagl[4] = project;
+    Nagl[5] = formatDateTime(now, "dd/mm/yy") + "     " + formatDateTime(now, "hh:mm");
+    Nagl[6] = "Strona ";
+    Nagl[7] = footing;
+}
+
 void buildHeader(ReportText& report, const MorvoK& k, const std::tm& now)
 {
-    report.Nagl[1] = std::string("Zakotwienie słupów stalowych wg PN-B-03215:1999 oraz ") +
-                     (k.Norma == 0 ? "PN-84/B-03264" : "PN-B-03264:1999");
-    report.Nagl[2] = "Program Morvo 2005 Pr - zakotwienia słupów stalowych w stopach fundamentowych";
-    report.Nagl[4] = k.Naz_proj;
-    report.Nagl[5] = formatDateTime(now, "dd/mm/yy") + "     " + formatDateTime(now, "hh:mm");
-    report.Nagl[6] = "Strona ";
-    report.Nagl[7] = report.Ozn_stopy;
+    fillHeader(report.Nagl, k.Norma == 0 ? "PN-84/B-03264" : "PN-B-03264:1999",
+               "Program Morvo 2005 Pr - zakotwienia słupów stalowych w stopach fundamentowych", k.Naz_proj,
+               report.Ozn_stopy, now);
 }
 
 void buildReportBlocks(ReportText& report, MorvoK& k, const std::string& steelListEntry)

@@ -20,6 +20,14 @@ struct ReportText {
 // The footing label as the report keeps it: the first 32 characters of the answer.
 std::string footingLabel(const std::string& answer);
 
+// The local time now, for the header lines.
+std::tm localNow();
+
+// Header lines 1, 2 and 4 to 7: the standards, the maker, the project, the time, "Strona " and
+// the footing label.
+void fillHeader(std::array<std::string, 8>& Nagl, const std::string& standards, const std::string& maker,
+                const std::string& project, const std::string& footing, const std::tm& now);
+
 // Header lines from the standard, the project, the time and the footing label.
 void buildHeader(ReportText& report, const MorvoK& k, const std::tm& now);
 

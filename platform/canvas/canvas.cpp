@@ -9,6 +9,8 @@ namespace {
 // Height of a printed line relative to the font size.
 constexpr double kLineSpacing = 1.2;
 constexpr double kTwipsPerPoint = 20;
+// Width of a character relative to the font size, where no font metrics are at hand.
+constexpr double kCharacterWidth = 0.6;
 
 }  // namespace
 
@@ -72,6 +74,15 @@ void Canvas::Print(const std::string& text)
     add({TextShape{{CurrentX, CurrentY}, text, ForeColor, font}, window_});
     const double lineTwips = font.size * kTwipsPerPoint * kLineSpacing;
     CurrentY += height_ != 0 ? lineTwips * window_.height / height_ : 0;
+}
+
+void Canvas::PrintInline(const std::string& text)
+{
+    add({TextShape{{CurrentX, CurrentY}, text, ForeColor, font}, window_});
+    std::size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    const double widthTwips = static_cast<double>(characters) * font.size * kTwipsPerPoint * kCharacterWidth;
+    CurrentX += width_ != 0 ? widthTwips * window_.width / width_ : 0;
 }
 
 std::optional<Rgb> Canvas::fill() const

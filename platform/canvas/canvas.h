@@ -30,6 +30,9 @@ public:
     void Circle(double x, double y, double radius);
     // Writes the text at the current point, then moves to the start of the next line.
     void Print(const std::string& text);
+    // Writes the text at the current point and leaves the current point after it. The canvas
+    // holds no font metrics: a character is taken as six tenths of the font size wide.
+    void PrintInline(const std::string& text);
 
     double CurrentX = 0, CurrentY = 0;
     int DrawWidth = 1;

@@ -10,6 +10,13 @@ void ListControl::Clear()
     index_ = -1;
 }
 
+void ListControl::RemoveItem(Integer index)
+{
+    if (index < 0 || index >= ListCount()) throw RuntimeError(ErrorCode::InvalidCall);
+    items_.erase(items_.begin() + index);
+    index_ = -1;
+}
+
 void ListControl::setListIndex(Integer index)
 {
     if (index < -1 || index >= ListCount()) throw RuntimeError(ErrorCode::InvalidCall);

@@ -78,6 +78,8 @@ public:
     Integer ListCount() const { return static_cast<Integer>(items_.size()); }
     Integer ListIndex() const { return index_; }
     void AddItem(const std::string& item) { items_.push_back(item); }
+    // Removes the entry; the selection is cleared.
+    void RemoveItem(Integer index);
     void Clear();
     virtual void setListIndex(Integer index);
 
@@ -108,16 +110,20 @@ public:
     std::string Caption;
 };
 
-// Pages of controls with captions; Tab is the page shown (0-based).
+// Pages of controls with captions; Tab is the page shown (0-based). The user cannot choose a
+// page whose TabEnabled entry is false; a page without an entry is enabled.
 class TabControl : public Control {
 public:
     std::vector<std::string> TabCaption;
+    std::vector<bool> TabEnabled;
     Integer Tab = 0;
 };
 
-// A drawing surface; Picture names a bitmap file shown under the drawing.
+// A drawing surface; Picture names a bitmap file shown under the drawing, at its own size or,
+// with Stretch, scaled to the box.
 class PictureBox : public Control {
 public:
+    bool Stretch = false;
     bool canFocus() const override { return false; }
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }

@@ -80,6 +80,7 @@ void Form::choose(ListControl& list, Integer index)
 void Form::selectTab(TabControl& tabs, Integer page)
 {
     if (!usable(tabs)) return;
+    if (page >= 0 && page < static_cast<Integer>(tabs.TabEnabled.size()) && !tabs.TabEnabled[page]) return;
     SetFocus(tabs);
     tabs.Tab = page;
     if (tabs.Click) tabs.Click();

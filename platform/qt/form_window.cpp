@@ -25,8 +25,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <set>
 
 namespace morvo {
 
@@ -75,7 +77,11 @@ protected:
         if (!window_.form()) return;
         QPainter painter(this);
         const QRect area = contentsRect();
-        if (!image_.isNull()) painter.drawImage(area.topLeft(), image_);
+        if (!image_.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (picture_.Stretch) painter.drawImage(QRectF(area), image_);
+            else painter.drawImage(area.topLeft(), image_);
+        }
         paintCanvas(painter, picture_.canvas(), area);
     }
 
@@ -237,6 +243,7 @@ QWidget* FormWindow::createWidget(Control& control)
         widget = view;
     } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
         widget = new PictureWidget(*picture, *this, parent);
+        widget->installEventFilter(this);
     } else if (auto* bar = dynamic_cast<VScrollBar*>(&control)) {
         auto* view = new QScrollBar(Qt::Vertical, parent);
         connect(view, &QScrollBar::valueChanged, this, [this, bar](int value) {
@@ -359,6 +366,8 @@ void FormWindow::refreshControl(Control& control, QWidget* widget)
         auto* view = static_cast<QTabWidget*>(widget);
         for (int i = 0; i < view->count() && i < static_cast<int>(tabs->TabCaption.size()); ++i)
             view->setTabText(i, toQt(tabs->TabCaption[i]));
+        for (int i = 0; i < view->count(); ++i)
+            view->setTabEnabled(i, i >= static_cast<int>(tabs->TabEnabled.size()) || tabs->TabEnabled[i]);
         view->setCurrentIndex(tabs->Tab);
     } else if (dynamic_cast<PictureBox*>(&control)) {
         static_cast<PictureWidget*>(widget)->refresh();
@@ -409,10 +418,31 @@ void FormWindow::changeEvent(QEvent* event)
         act([](Form& f) { f.paint(); });
 }
 
+QWidget* FormWindow::verticalScrollBar() const
+{
+    for (const auto& [control, widget] : widgets_)
+        if (dynamic_cast<VScrollBar*>(control) && widget->isVisible() && widget->isEnabled()) return widget;
+    return nullptr;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    static const std::set<int> paging = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                         Qt::Key_Home, Qt::Key_End};
+    QWidget* bar = paging.contains(event->key()) ? verticalScrollBar() : nullptr;
+    if (bar) QCoreApplication::sendEvent(bar, event);
+    else QDialog::keyPressEvent(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!form_ || !widget) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel && dynamic_cast<PictureBox*>(controlOf(widget))) {
+        QWidget* bar = verticalScrollBar();
+        if (bar) QCoreApplication::sendEvent(bar, event);
+        return bar != nullptr;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = dynamic_cast<TextBox*>(controlOf(widget));
         const QString typed = static_cast<QKeyEvent*>(event)->text();

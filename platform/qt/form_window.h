@@ -34,8 +34,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The wheel over a picture, and the keys that page a view where no control takes them,
+    // move the form's vertical scroll bar.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* verticalScrollBar() const;
     QWidget* createWidget(Control& control);
     QWidget* parentFor(const Control& control);
     // Entries with children become submenus, the others actions.

@@ -58,6 +58,13 @@ TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
     EXPECT_FALSE(readTextLines(dir / "folder"));
 }
 
+TEST(TextFile, ADirectoryOrADeviceIsNoTextFile)
+{
+    TempDir dir;
+    EXPECT_FALSE(readTextLines(dir.path()));
+    EXPECT_FALSE(readTextLines("/dev/zero"));
+}
+
 TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)
 {
     TempDir dir;

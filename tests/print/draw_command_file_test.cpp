@@ -62,6 +62,16 @@ public:
     MsgAnswer show(const Message& message) override { throw std::logic_error("unexpected notice " + message.text); }
 };
 
+class RecordedNotices : public MessageBox {
+public:
+    MsgAnswer show(const Message& message) override
+    {
+        shown.push_back(message);
+        return MsgAnswer::OK;
+    }
+    std::vector<Message> shown;
+};
+
 class FakeOutputs : public OutputProvider {
 public:
     std::optional<device::PrinterChoice> defaultPrinter() override { return defaultPrinter_; }
@@ -157,12 +167,23 @@ TEST_F(DrawCommandFileTest, APrinterThatRefusesTheDocumentGivesItsValue)
     EXPECT_TRUE(outputs_.last_->device_.drawings().empty());
 }
 
-TEST_F(DrawCommandFileTest, OutputsThatCannotBeMadeGiveZero)
+TEST_F(DrawCommandFileTest, AMetafileThatCannotBeMadeIsToldAndFails)
 {
     outputs_.next_.reset();
     auto unwritable = request(OutputKind::MetafileFile);
-    unwritable.metafile = (dir_ / "no-such-folder" / "$a1.emf").string();
-    EXPECT_EQ(render(std::move(unwritable)).result, 0);
+    const std::string file = (dir_ / "no-such-folder" / "$a1.emf").string();
+    unwritable.metafile = file;
+    RecordedNotices notices;
+    ScriptedPrintDialog printDialog({});
+    EXPECT_EQ(DrawCommandFile(outputs_, printDialog, notices, log_)(unwritable).result, kMetafileNotCreated);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].text,
+              "Nie można zapisać pliku „" + file + "”: folder nie istnieje albo nie wolno w nim zapisywać.");
+}
+
+TEST_F(DrawCommandFileTest, AClipboardThatCannotBeHadGivesZero)
+{
+    outputs_.next_.reset();
     EXPECT_EQ(render(request(OutputKind::Clipboard)).result, 0);
 }
 

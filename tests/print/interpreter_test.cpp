@@ -4,6 +4,7 @@
 
 #include "bitmap_files.h"
 #include "device/recording/recording_device.h"
+#include "support/paged_output.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,35 +15,12 @@ namespace {
 using device::Drawing;
 using device::Point;
 
-device::FixedPitchMeasurer measurer;
-
 constexpr device::DeviceCaps kA4{0, 0, 210, 297, 2100, 2970, 254, 254, -1};
 // A page 100 mm high: max_y is 1000 less the 4-pixel line of the 1-point initial font.
 constexpr device::DeviceCaps kShortPage{0, 0, 210, 100, 2100, 1000, 254, 254, -1};
 constexpr int kLimit = 996;
 
-// Pages that record; each new page starts with the device's defaults, as a new metafile does.
-class PagedOutput : public device::PageOutput {
-public:
-    explicit PagedOutput(device::DeviceCaps caps) : caps_(caps) { nextPage(); }
-    device::DeviceCaps caps() const override { return caps_; }
-    long startDocument(const std::string&) override { return 1; }
-    device::DeviceContext& context() override { return *pages.back(); }
-    bool nextPage() override
-    {
-        if (pages.size() >= pageLimit) return false;
-        pages.push_back(std::make_unique<device::RecordingDevice>(caps_, measurer));
-        return true;
-    }
-    bool endDocument() override { return true; }
-    void abandon() override {}
-
-    std::vector<std::unique_ptr<device::RecordingDevice>> pages;
-    std::size_t pageLimit = 1000;
-
-private:
-    device::DeviceCaps caps_;
-};
+using morvo::test::PagedOutput;
 
 class Notices : public MessageBox {
 public:

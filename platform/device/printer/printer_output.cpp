@@ -1,5 +1,6 @@
 #include "device/printer/printer_output.h"
 
+#include "device/printer/print_queue.h"
 #include "device/qt/painter_device.h"
 
 #include <QPageLayout>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace morvo::device {
@@ -56,23 +58,30 @@ void PrinterOutput::abandon()
     }
 }
 
+// The printable area from the sheet's size in millimetres: Qt's pixel rectangles take some
+// sheets (A4 among them) in whole points, 0.1 mm narrower than the paper.
 DeviceCaps PrinterOutput::caps() const
 {
-    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const QRect paper = printer_->pageLayout().fullRectPixels(printer_->resolution());
-    return {page.left() - paper.left(),
-            page.top() - paper.top(),
-            printer_->widthMM(),
-            printer_->heightMM(),
-            printer_->width(),
-            printer_->height(),
-            printer_->logicalDpiX(),
-            printer_->logicalDpiY(),
+    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+    const int dpiX = printer_->logicalDpiX(), dpiY = printer_->logicalDpiY();
+    const auto pixels = [](double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); };
+    return {pixels(area.left(), dpiX),
+            pixels(area.top(), dpiY),
+            static_cast<int>(std::lround(area.width())),
+            static_cast<int>(std::lround(area.height())),
+            pixels(area.width(), dpiX),
+            pixels(area.height(), dpiY),
+            dpiX,
+            dpiY,
             printer_->colorMode() == QPrinter::Color ? -1 : 2};
 }
 
 long PrinterOutput::startDocument(const std::string& name)
 {
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        refusal_ = printQueueRefusal(printer_->printerName().toStdString());
+        if (!refusal_.empty()) return -1;
+    }
     printer_->setDocName(QString::fromStdString(name));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) return -1;

@@ -27,7 +27,9 @@ public:
     PrinterOutput& operator=(const PrinterOutput&) = delete;
 
     DeviceCaps caps() const override;
+    // A queue that is stopped or refuses jobs starts nothing: -1, and refusal() says why.
     long startDocument(const std::string& name) override;
+    std::string refusal() const override { return refusal_; }
     DeviceContext& context() override;
     bool nextPage() override;
     bool endDocument() override;
@@ -35,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    std::string refusal_;
     std::unique_ptr<QPainter> painter_;
     QtTextMeasurer measurer_;
     std::unique_ptr<PainterDevice> device_;

@@ -116,11 +116,15 @@ int PainterDevice::fitCount(std::string_view text, int maxExtent) const
 
 void PainterDevice::stretchDib(Rect destination, const Dib& dib)
 {
-    const QImage image = QImage::fromData(bitmapFile(dib), "BMP");
+    QImage image = QImage::fromData(bitmapFile(dib), "BMP");
     if (image.isNull()) return;
-    painter_.drawImage(QRect(destination.left, destination.top, destination.right - destination.left,
-                             destination.bottom - destination.top),
-                       image);
+    const QRect target(destination.left, destination.top, destination.right - destination.left,
+                       destination.bottom - destination.top);
+    // A picture drawn smaller is averaged down first, so its thin lines and small labels stay.
+    const QSize shown = painter_.transform().mapRect(QRectF(target)).toAlignedRect().size();
+    if (shown.width() < image.width() || shown.height() < image.height())
+        image = image.scaled(shown.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter_.drawImage(target, image);
 }
 
 }  // namespace morvo::device

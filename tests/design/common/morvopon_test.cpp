@@ -77,15 +77,17 @@ TEST_F(MorvoPonTest, TheOwnValueIsAskedWithTheCurrentRatio)
     EXPECT_EQ(asked.defaultText, "8,5");
 }
 
-class RefusedAnswer : public MorvoPonTest, public ::testing::WithParamInterface<const char*> {};
+// An answer and the message that refuses it.
+class RefusedAnswer : public MorvoPonTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(RefusedAnswer, IsToldAndKeepsNWithTheDialogOpen)
 {
     Text2.Text = "8,5";
     display.expectModal("MorvoPon", [this](Form& form) {
         auto& pon = static_cast<MorvoPon&>(form);
-        inputs.expect("Podaj stosunek współczynników sztywności n=E/Eb", std::string(GetParam()));
-        messages.expect("Podany ciąg znaków nie tworzy liczby");
+        inputs.expect("Podaj stosunek współczynników sztywności n=E/Eb", std::string(GetParam().first));
+        messages.expect(GetParam().second);
         form.click(pon.cmdn[2]);
         EXPECT_TRUE(form.visible());
         EXPECT_FLOAT_EQ(n_Eb, 8.5f);
@@ -99,7 +101,12 @@ TEST_P(RefusedAnswer, IsToldAndKeepsNWithTheDialogOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(MorvoPon, RefusedAnswer,
-                         ::testing::Values("siedem", "0", "-3", "1e60", "7,5 kN"));
+                         ::testing::Values(std::pair{"siedem", "Podany ciąg znaków nie tworzy liczby"},
+                                           std::pair{"7,5 kN", "Podany ciąg znaków nie tworzy liczby"},
+                                           std::pair{"0", "Pole „Es/Eb” przyjmuje wartości od 1 do 50"},
+                                           std::pair{"-3", "Pole „Es/Eb” przyjmuje wartości od 1 do 50"},
+                                           std::pair{"50,01", "Pole „Es/Eb” przyjmuje wartości od 1 do 50"},
+                                           std::pair{"1e60", "Pole „Es/Eb” przyjmuje wartości od 1 do 50"}));
 
 }  // namespace
 }  // namespace morvo

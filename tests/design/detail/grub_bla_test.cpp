@@ -395,13 +395,11 @@ TEST_F(PlateDialog, ACatalogueGradeAfterTheUserGradeIsTheOneReported)
 TEST_F(PlateDialog, AnArithmeticFailureEndsOnlyTheCase)
 {
     Grub_bla& d = open();
-    display.expectModal("KGM8b", [](Form& form) {
-        auto& steel = dynamic_cast<KGM8b&>(form);
-        steel.edit(steel.Text1, "S355");
-        steel.edit(steel.Text2[0], "-305");
-        steel.edit(steel.Text2[1], "25");
-        steel.click(steel.cmdOK);
-    });
+    // A user grade with a negative strength, which its dialog no longer accepts.
+    k.Sb_jest = true;
+    k.Sb_nazwa = "S355";
+    k.Sb_fd = -305;
+    k.Sb_tmax = 25;
     chooseSteel(kUserSteel);
     messages.expect("!!!!5");  // the square root of a negative quantity
     case1("50");

@@ -77,12 +77,13 @@ TEST_F(Compute, ChecksTheInputInOrderAndStopsAtTheFirstError)
         {"no bolts", [this] { removeAllBolts(k); }, "Musisz okreslić położenie i średnicę śrub kotwiących",
          "Morvo 2005 Pr"},
         {"plate length not a number", [this] { form->Text3.Text = "12o0"; }, kNotANumber, "Morvo 2005 Pr"},
-        {"plate of no width", [this] { form->Text4.Text = "0"; }, "Wymiary płyty muszą być większe od zera",
-         "Morvo 2005 Pr"},
+        {"plate of no width", [this] { form->Text4.Text = "0"; },
+         "Pole „Szerokość płyty (Ly) mm” przyjmuje wartości od 50 do 5000", "Morvo 2005 Pr"},
         {"width above length", [this] { form->Text4.Text = "1300"; },
          "Długość płyty musi być większa od szerokości", "Morvo 2005 Pr"},
         {"first page", [this] { form->txtNr_strony.Text = "pierwsza"; }, kNotANumber, "Morvo 2005 Pr"},
-        {"n not positive", [this] { form->Text2.Text = "0"; }, kNotANumber, "Morvo 2005 Pr"},
+        {"n not positive", [this] { form->Text2.Text = "0"; }, "Pole „Es/Eb” przyjmuje wartości od 1 do 50",
+         "Morvo 2005 Pr"},
         {"bolts too thick for the grade",
          [this] {
              form->cmbStal.setListIndex(0);
@@ -111,6 +112,90 @@ TEST_F(Compute, ChecksTheInputInOrderAndStopsAtTheFirstError)
         EXPECT_EQ(resultsOpened, 0);
         EXPECT_EQ(k.Ile_wyn, 0);  // no case was analysed
     }
+}
+
+// A refused input computes nothing: the results of the previous computation stay as they were.
+TEST_F(Compute, RefusesValuesNoDesignHasAndKeepsThePreviousResults)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"plate length beyond the whole numbers", [this] { form->Text3.Text = "40000"; },
+         "Pole „Długość płyty (Lx) mm” przyjmuje wartości od 50 do 5000", "Morvo 2005 Pr"},
+        {"plate length too small", [this] { form->Text3.Text = "20"; },
+         "Pole „Długość płyty (Lx) mm” przyjmuje wartości od 50 do 5000", "Morvo 2005 Pr"},
+        {"plate width too large", [this] { form->Text3.Text = "5000"; form->Text4.Text = "5001"; },
+         "Pole „Szerokość płyty (Ly) mm” przyjmuje wartości od 50 do 5000", "Morvo 2005 Pr"},
+        {"no load case", [this] { setCaseCount("0"); },
+         "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6", "Morvo 2005 Pr"},
+        {"no load case, typed without leaving the field", [this] { form->Text1.Text = "0"; },
+         "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6", "Morvo 2005 Pr"},
+        {"a bolt outside the plate", [this] { morvo::addBolts(k, BoltPattern::One, 5000, 0, 24); },
+         "Śruba nr 5 leży poza płytą: x = 5000 mm, y = 0 mm", "Morvo 2005 Pr"},
+        {"a bolt beyond the plate's width", [this] { morvo::addBolts(k, BoltPattern::One, 0, -501, 24); },
+         "Śruba nr 5 leży poza płytą: x = 0 mm, y = -501 mm", "Morvo 2005 Pr"},
+        {"first page 0", [this] { form->txtNr_strony.Text = "0"; },
+         "Pole „Numer pierwszej strony obliczeń” przyjmuje wartości od 1 do 9999", "Morvo 2005 Pr"},
+        {"first page 10000", [this] { form->txtNr_strony.Text = "10000"; },
+         "Pole „Numer pierwszej strony obliczeń” przyjmuje wartości od 1 do 9999", "Morvo 2005 Pr"},
+        {"n of 1e30", [this] { form->Text2.Text = "1e30"; }, "Pole „Es/Eb” przyjmuje wartości od 1 do 50",
+         "Morvo 2005 Pr"},
+        {"N of 1e30", [this] { setLoads(0, {"1e30", "0", "0", "0", "0"}); },
+         "Pole „N [kN]” przyjmuje wartości od 0 do 100000", "Schemat nr 1"},
+        {"M1 of 1e30 in case 2",
+         [this] {
+             setCaseCount("2");
+             setLoads(1, {"100", "1e30", "0", "0", "0"});
+         },
+         "Pole „M1 [kNm]” przyjmuje wartości od -100000 do 100000", "Schemat nr 2"},
+        {"M2 below the range", [this] { form->Text8[0].Text = "-100001"; },
+         "Pole „M2 [kNm]” przyjmuje wartości od -100000 do 100000", "Schemat nr 1"},
+        {"Vx of 1e30", [this] { form->Text5[0].Text = "1e30"; },
+         "Pole „Vx [kN]” przyjmuje wartości od -100000 do 100000", "Schemat nr 1"},
+        {"Vy of -1e30", [this] { form->Text10[0].Text = "-1e30"; },
+         "Pole „Vy [kN]” przyjmuje wartości od -100000 do 100000", "Schemat nr 1"},
+        {"text that is no number", [this] { form->Text10[0].Text = "1e30e"; }, kNotANumber, "Schemat nr 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        compute();
+        ASSERT_EQ(resultsOpened, 1);
+        const MorvoK before = k;
+        const std::string sketch = test::readBytes(dir / "morvorob.bmp");
+        c.arrange();
+        messages.expect(c.message);
+        compute();
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(messages.shown().back().title, c.title);
+        EXPECT_EQ(resultsOpened, 1);
+        EXPECT_EQ(k.Ile_wyn, before.Ile_wyn);
+        EXPECT_EQ(k.Linie_wyn, before.Linie_wyn);
+        EXPECT_EQ(k.Tab_obc, before.Tab_obc);
+        EXPECT_EQ(k.Obc_M1, before.Obc_M1);
+        EXPECT_EQ(k.Lx_mm, before.Lx_mm);
+        EXPECT_EQ(k.Strona, before.Strona);
+        EXPECT_EQ(k.n_Eb, before.n_Eb);
+        EXPECT_EQ(k.Max_S, before.Max_S);
+        EXPECT_EQ(test::readBytes(dir / "morvorob.bmp"), sketch);
+    }
+}
+
+TEST_F(Compute, RangeLimitsThemselvesAreAccepted)
+{
+    form->Text3.Text = "5000";
+    form->Text4.Text = "5000";
+    form->txtNr_strony.Text = "9999";
+    form->Text2.Text = "50";
+    setLoads(0, {"100000", "0", "0", "100000", "-100000"});
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.Lx_mm, 5000);
+    EXPECT_EQ(k.Strona, 9999);
 }
 
 TEST_F(Compute, ATensionCaseStopsAfterTheEarlierCasesWereRead)

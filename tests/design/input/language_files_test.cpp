@@ -1,4 +1,5 @@
 #include "input/settings_file.h"
+#include "support/shipped_files.h"
 #include "support/temp_dir.h"
 #include "text/cp1250.h"
 #include "text/text_file.h"
@@ -59,18 +60,13 @@ TEST(CzytajJezyk, MissingLinesAndFilesLeaveEmptyTexts)
 namespace morvo {
 namespace {
 
-std::vector<std::string> shipped(const std::string& name)
-{
-    const auto bytes = test::readBytes(std::string(MORVO_PROGRAM_DIR) + "/" + name);
-    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << name << " has lines not ended by CR LF";
-    return readTextLines(std::string(MORVO_PROGRAM_DIR) + "/" + name).value();
-}
+using test::shippedLines;
 
 TEST(ShippedLanguageFiles, EachHasSixtySixCaptionsBesideThePrograms)
 {
     for (const char* name : {"Morvopl.txt", "Morvop2.txt", "Morvogb.txt", "Morvofr.txt", "Morvoge.txt"}) {
         SCOPED_TRACE(name);
-        const auto lines = shipped(name);
+        const auto lines = shippedLines(name);
         ASSERT_EQ(lines.size(), 66u);
         for (int line = 1; line <= 65; ++line) {
             if (line == 62) continue;  // a joining text that may stay empty
@@ -84,8 +80,8 @@ TEST(ShippedLanguageFiles, PolishInCodePage1250AndTheSameWithoutDiacritics)
 {
     const auto bytes = test::readBytes(std::string(MORVO_PROGRAM_DIR) + "/Morvopl.txt");
     EXPECT_NE(bytes.find('\xB9'), std::string::npos);  // "ą" in code page 1250
-    const auto polish = shipped("Morvopl.txt");
-    const auto plain = shipped("Morvop2.txt");
+    const auto polish = shippedLines("Morvopl.txt");
+    const auto plain = shippedLines("Morvop2.txt");
     ASSERT_EQ(plain.size(), polish.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         EXPECT_EQ(utf8ToCp1250(plain[i]).size(), utf8ToCp1250(polish[i]).size()) << plain[i];

@@ -1,6 +1,9 @@
 #include "morvo3_fixture.h"
 
+#include "canvas/picture_renderer.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace morvo {
 namespace {
@@ -49,7 +52,7 @@ protected:
 
 TEST_F(PlatePreview, DrawsThePlateToFillItsShareOfThePicture)
 {
-    Morvo3& f = startWithPlate("1200", "800");
+    Morvo3& f = startWithPlate("1200", "600");
     f.Rysuj_P3();
     const UserWindow window = f.Picture3.canvas().window();
     // The plate's length limits first: it spans 1/1.3 of the picture's width.
@@ -59,8 +62,8 @@ TEST_F(PlatePreview, DrawsThePlateToFillItsShareOfThePicture)
 
     const auto boxes = figures<BoxShape>();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].corner, (Point{600, 400}));
-    EXPECT_EQ(boxes[0].opposite, (Point{-600, -400}));
+    EXPECT_EQ(boxes[0].corner, (Point{600, 300}));
+    EXPECT_EQ(boxes[0].opposite, (Point{-600, -300}));
     EXPECT_EQ(boxes[0].pen, (Pen{{0, 0, 0}, 2, LineStyle::Solid}));
 
     const auto lines = figures<LineShape>();
@@ -71,7 +74,7 @@ TEST_F(PlatePreview, DrawsThePlateToFillItsShareOfThePicture)
     ASSERT_NE(text("100 mm"), nullptr);
     EXPECT_NEAR(text("100 mm")->at.x, -0.94 * 780, 1e-9);
     EXPECT_EQ(k.Lx_mm, 1200);
-    EXPECT_EQ(k.Ly_mm, 800);
+    EXPECT_EQ(k.Ly_mm, 600);
 }
 
 TEST_F(PlatePreview, TheScaleBarStepFollowsThePictureSpan)
@@ -79,15 +82,15 @@ TEST_F(PlatePreview, TheScaleBarStepFollowsThePictureSpan)
     Morvo3& f = startWithPlate("3000", "800");
     f.Rysuj_P3();
     EXPECT_NE(text("1000 mm"), nullptr);
-    f.Text3.Text = "60";
-    f.Text4.Text = "40";
+    f.Text3.Text = "100";
+    f.Text4.Text = "60";
     f.Rysuj_P3();
     EXPECT_NE(text("50 mm"), nullptr);
 }
 
 TEST_F(PlatePreview, OnlyBoltsOnThePositiveSideWidenTheExtent)
 {
-    Morvo3& f = startWithPlate("1200", "800");
+    Morvo3& f = startWithPlate("1200", "600");
     addBolt(-800, 0, 24);
     f.Rysuj_P3();
     EXPECT_NEAR(halfWidth(), 780, 1e-9);
@@ -134,15 +137,34 @@ TEST_F(PlatePreview, ASizeThatIsNotANumberIsToldAndKeepsThePlate)
     EXPECT_FLOAT_EQ(k.Lx_cm, 120);
 }
 
-TEST_F(PlatePreview, AFailureWhileDrawingIsToldWithItsNumber)
+TEST_F(PlatePreview, ASizeOutOfItsRangeIsToldAndKeepsThePlate)
 {
-    Morvo3& f = startWithPlate("0", "800");
-    messages.expect("11 (Rysuj_P3)!!");
+    Morvo3& f = startWithPlate("40000", "800");
+    messages.expect("Pole „Długość płyty (Lx) mm” przyjmuje wartości od 50 do 5000");
     f.Rysuj_P3();
-    f.Text3.Text = "400000";
-    messages.expect("6 (Rysuj_P3)!!");
+    f.Text3.Text = "1200";
+    f.Text4.Text = "0";
+    messages.expect("Pole „Szerokość płyty (Ly) mm” przyjmuje wartości od 50 do 5000");
     f.Rysuj_P3();
     EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(f.Picture3.canvas().drawing().empty());
+    EXPECT_EQ(k.Lx_mm, 1200);
+}
+
+// The report stretches the saved preview into its plate-sketch box: a square plate stays square.
+TEST_F(PlatePreview, ASquarePlateIsSquareInTheReportBox)
+{
+    Morvo3& f = startWithPlate("1000", "1000");
+    f.Rysuj_P3();
+    const UserWindow window = f.Picture3.canvas().window();
+    const double bitmapWidth = std::lround(f.Picture3.Width / kTwipsPerPixel);
+    const double bitmapHeight = std::lround(f.Picture3.Height / kTwipsPerPixel);
+    const double plateWidthPixels = 1000 / window.width * bitmapWidth;
+    const double plateHeightPixels = 1000 / -window.height * bitmapHeight;
+    const double paperWidthMm = plateWidthPixels * 70.1 / bitmapWidth;
+    const double paperHeightMm = plateHeightPixels * 46.6 / bitmapHeight;
+    EXPECT_NEAR(paperHeightMm * bitmapWidth / 70.1, plateWidthPixels, 1.0);
+    EXPECT_NEAR(paperWidthMm, paperHeightMm, 70.1 / bitmapWidth);
 }
 
 }  // namespace

@@ -99,6 +99,26 @@ struct RoundTrip {
     void (*check)(const MorvoK&, const std::vector<std::string>& lines);
 };
 
+// A user-given n survives any number of restarts: each writes what the previous one read.
+TEST(Settings, AGivenRatioKeepsItsHundredthsOverRestarts)
+{
+    for (const auto& [n, stored] : {std::pair{7.89f, " 1            789"}, {7.59f, " 1            759"},
+                                    {6.61f, " 1            661"}}) {
+        SCOPED_TRACE(n);
+        TempDir dir;
+        MorvoK k;
+        k.Tryb_n = 1;
+        k.n_Eb = n;
+        for (int restart = 0; restart < 3; ++restart) {
+            Zapisz_konfiguracje(k, dir.path(), dir.path());
+            EXPECT_EQ(savedLines(dir)[5], stored);
+            k = MorvoK();
+            Czytaj_konfiguracje(k, dir.path());
+            EXPECT_EQ(k.n_Eb, n);
+        }
+    }
+}
+
 TEST(Settings, WriteThenReadTable)
 {
     const RoundTrip cases[] = {
@@ -107,12 +127,6 @@ TEST(Settings, WriteThenReadTable)
          [](const MorvoK& k, const auto& lines) {
              EXPECT_EQ(lines[5], " 1            750");
              EXPECT_FLOAT_EQ(k.n_Eb, 7.5f);
-         }},
-        {"n given as 7.89 is kept in truncated hundredths",
-         [](MorvoK& k) { k.Tryb_n = 1; k.n_Eb = 7.89f; },
-         [](const MorvoK& k, const auto& lines) {
-             EXPECT_EQ(lines[5], " 1            788");
-             EXPECT_FLOAT_EQ(k.n_Eb, 7.88f);
          }},
         {"a negative moment in tenths",
          [](MorvoK& k) { k.Tab_obc[2] = {0, loadInTenths(50), loadInTenths(-12.34), 0, 0, 0}; },

@@ -54,6 +54,12 @@ TEST_F(UserSteel, AnchorSteelRefusalsKeepTheEarlierGrade)
         {{"S355", "305", "40", "0", "355"}, "Musisz wypełnic wszystkie pola", "Text1"},
         {{"S355", "355", "40", "490", "355"}, "Nieprawidłowe parametry materiału", "Text2(0)"},
         {{"S355", "305", "40", "300", "355"}, "Nieprawidłowe parametry materiału", "Text2(0)"},
+        {{"S355", "-5", "40", "490", "355"}, "Pole „Wytrzymałość obliczeniowa” przyjmuje wartości od 50 do 1500",
+         "Text2(0)"},
+        {{"S355", "305", "40", "1e30", "355"}, "Pole „Wytrzymałość na rozciąganie” przyjmuje wartości od 50 do 1500",
+         "Text2(2)"},
+        {{"S355", "305", "40", "1e30", "1e29"}, "Pole „Wytrzymałość na rozciąganie” przyjmuje wartości od 50 do 1500",
+         "Text2(2)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -124,6 +130,7 @@ TEST_F(UserSteel, PlateSteel)
         {{"S235", "215", "119.9"}, nullptr, nullptr},
         {{"S235", "215", "7"}, "Nieoczekiwana max. grubość", "Text2(1)"},
         {{"S235", "0", "40"}, "Musisz określić fd", "Text2(0)"},
+        {{"S235", "2000", "40"}, "Pole „Wytrzymałość obliczeniowa” przyjmuje wartości od 50 do 1500", "Text2(0)"},
     };
     for (const auto& c : cases) {
         KGM8b dialog(k, forms);

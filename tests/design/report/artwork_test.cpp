@@ -1,5 +1,6 @@
 #include "canvas/picture_renderer.h"
 #include "report/artwork.h"
+#include "report/report_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ Canvas draw(const Picture& picture)
         if (anchorDrawingFile(kind) == picture.name) drawAnchor(canvas, kind);
     for (int image = 1; image <= kPlateCaseDrawings; ++image)
         if (plateCaseDrawingFile(image) == picture.name) drawPlateCase(canvas, image);
+    if (picture.name == kNoSketchPicture) drawWholePlateCompressed(canvas);
+    if (picture.name == kRingForcesFile) drawRingForces(canvas);
     return canvas;
 }
 
@@ -42,6 +45,8 @@ std::vector<Picture> pictures()
         {"Grbla5.bmp", 33.7, 22.3, {"l", "b", "σ"}},
         {"Grbla6.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
         {"Grbla7.bmp", 33.7, 22.3, {"S", "2a", "a", "b", "c"}},
+        {"gkrys0.bmp", 41.1, 27.9, {}},
+        {"Sily.bmp", 59.5, 76.3, {"N", "M", "V", "Rz", "Rw", "R"}},
     };
 }
 

@@ -1,11 +1,15 @@
 #include "common/messages.h"
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
+#include "report/page_description.h"
+#include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
 
@@ -17,55 +21,8 @@ namespace {
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
-
-// Stands in for the print utility: records each job, answers with a result file and, for a
-// preview, a metafile where the job's mode puts it.
-class FakeUtility : public ProgramRunner {
-public:
-    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard)
-        : dir_(dir), clipboard_(clipboard)
-    {
-    }
-
-    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
-    {
-        EXPECT_EQ(program, dir_ / "Q17_drk");
-        EXPECT_EQ(arguments, std::vector<std::string>{(dir_ / "W_KK.txt").string()});
-        if (outcome != Outcome::Ended) return outcome;
-        const auto job = readTextLines(dir_ / "W_KK.txt").value();
-        jobs.push_back(job.at(0));
-        jobWrittenFirst.push_back(std::filesystem::last_write_time(dir_ / "W_KK.txt") <
-                                  std::filesystem::last_write_time(dir_ / "Morvodes.wyd"));
-        headers.push_back(readTextLines(dir_ / "Morvodes1.wyd").value());
-        writeBytes(dir_ / "W_X.txt", result);
-        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
-        if (job[0].starts_with("-2,") && picture) writeBytes(dir_ / "$a1.emf", "EMF preview");
-        return Outcome::Ended;
-    }
-
-    Outcome outcome = Outcome::Ended;
-    std::string result = "           1           3\r\n";
-    bool picture = true;
-    std::vector<std::string> jobs;
-    std::vector<bool> jobWrittenFirst;
-    std::vector<std::vector<std::string>> headers;
-
-private:
-    std::filesystem::path dir_;
-    const device::ClipboardStore& clipboard_;
-};
-
-// A picture three thousand pixels high for the metafile the fake utility leaves.
-class FakeMetafiles : public device::MetafilePictures {
-public:
-    std::optional<RgbImage> render(const std::string& metafile) const override
-    {
-        if (metafile != "EMF preview") return std::nullopt;
-        RgbImage picture(700, 3000);
-        picture.at(10, 10) = {0, 0, 0};
-        return picture;
-    }
-};
+using test::FakeMetafiles;
+using test::FakeUtility;
 
 class InputStandIn : public Form {
 public:
@@ -106,7 +63,7 @@ protected:
     MorvoWyn& open(const SystemVersion& system)
     {
         services_ = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, metafiles, clipboard, help, system});
+            ResultsServices{forms, utility, metafiles, clipboard, help, system, saveFile, words});
         window = std::make_unique<MorvoWyn>(k, *services_, input, input.cmbStal, dir.path());
         inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
         window->Load();
@@ -118,9 +75,11 @@ protected:
     TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
     device::ClipboardStore clipboard{dir / "clipboard"};
-    FakeUtility utility{dir.path(), clipboard};
+    FakeUtility utility{dir.path(), clipboard, kMainCommandFiles};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
     SystemVersion nt;
     InputStandIn input;
     MorvoK k;
@@ -251,6 +210,40 @@ TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
     EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
 }
 
+TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    messages.expect("Żadna śruba nie jest rozciągana - nie ma kotwy do doboru.");
+    w.menuClick(w.mnuDobor_kotwy);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(display.shownModal().empty());
+    EXPECT_EQ(utility.jobs.size(), 1u);
+
+    k.Liczba_srub = 1;
+    k.Nr_max_S = 1;
+    k.Sr_fi[1] = 24;
+    k.Sr_As[1] = 3.53;
+    k.Stal_fd = 205;
+    k.Wsp_zak1 = 40;
+    k.Wsp_zak2 = 1;
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    EXPECT_EQ(k.Ile_dobor, 9);
+    EXPECT_EQ(utility.jobs.size(), 2u);
+    const std::string document = readBytes(dir / "Morvodes.wyd");
+    EXPECT_NE(document.find("T21 F-24-1550"), std::string::npos);
+    EXPECT_NE(document.find("Szkick.bmp"), std::string::npos);
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+    w.menuClick(w.mnuDalsze_obl);
+    EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
+}
+
 // The plate block comes into the report once: the dialog's OK leaves it, the command files are
 // written anew and the preview rendered again; a cancelled dialog leaves the entry available.
 TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRenderedAgain)
@@ -321,6 +314,127 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
     EXPECT_TRUE(display.ended());
     EXPECT_FALSE(input.visible());
+}
+
+}  // namespace
+}  // namespace morvo
+
+namespace morvo {
+namespace {
+
+struct ExportCase {
+    Menu MorvoWyn::*menu;
+    const char* title;
+    const char* extension;
+    const char* begins;
+};
+
+const ExportCase kExports[] = {
+    {&MorvoWyn::mnuZapiszrtf, "Podaj nazwę pliku w formacie rtf", "rtf", "{\\rtf1\\ansi\\ansicpg1250"},
+    {&MorvoWyn::mnuZapisztxt, "Podaj nazwę pliku tekstowego", "txt", "Zakotwienie s\xB3up\xF3w"},
+    {&MorvoWyn::mnuZapiszdoc, "Podaj nazwę dokumentu Word'a", "doc", "{\\rtf1\\ansi\\ansicpg1250"},
+};
+
+constexpr const char* kDocumentNote =
+    "    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\nwidokiem ustawionym na 'Układ strony'";
+
+class ResultsExports : public ResultsWindow {
+protected:
+    ResultsExports()
+    {
+        k.Tryb_RTF = 2;
+        std::filesystem::create_directory(dir / "clipboard");
+    }
+    // The window with the pictures of the report beside it.
+    MorvoWyn& openWithPictures()
+    {
+        MorvoWyn& w = open();
+        for (const char* picture : {"Morvoogo2.BMP", "morvorob.bmp"}) writeBytes(dir / picture, readBytes(dir / "morvosz1.bmp"));
+        return w;
+    }
+    void exportTo(const ExportCase& c, std::optional<std::string> file)
+    {
+        saveFile = ScriptedSaveFileDialog(std::move(file));
+        // The document entry is hidden: the command is driven on its own.
+        if (c.menu == &MorvoWyn::mnuZapiszdoc) window->mnuZapiszdoc_Click();
+        else window->menuClick(*window.*(c.menu));
+    }
+};
+
+TEST_F(ResultsExports, EachExportAsksForItsFileAndWritesItLeavingThePageNumbersAlone)
+{
+    openWithPictures();
+    const auto header = window->report.Nagl;
+    for (const auto& c : kExports) {
+        SCOPED_TRACE(c.extension);
+        const std::string file = (dir / "Wyniki.").string() + c.extension;
+        if (c.menu == &MorvoWyn::mnuZapiszdoc) messages.expect(kDocumentNote);
+        exportTo(c, file);
+        EXPECT_TRUE(messages.allShown());
+        ASSERT_EQ(saveFile.asked().size(), 1u);
+        const SaveFileRequest& asked = saveFile.asked()[0];
+        EXPECT_EQ(asked.title, c.title);
+        EXPECT_EQ(asked.fileName, "Wyniki");
+        EXPECT_EQ(asked.defaultExtension, c.extension);
+        ASSERT_EQ(asked.filters.size(), 2u);
+        EXPECT_EQ(asked.filters[0].description, std::string("plik wyników (*.") + c.extension + ")");
+        EXPECT_EQ(asked.filters[0].pattern, std::string("*.") + c.extension);
+        EXPECT_EQ(asked.filters[1].description, "wszystkie pliki (*.*)");
+        EXPECT_EQ(asked.filters[1].pattern, "*.*");
+        EXPECT_TRUE(asked.overwritePrompt);
+        EXPECT_TRUE(readBytes(file).starts_with(c.begins)) << readBytes(file).substr(0, 60);
+    }
+    EXPECT_EQ(k.Strona, 7);
+    EXPECT_EQ(window->report.Nagl, header);
+    EXPECT_EQ(window->StatusBar1.Panels[1].Text, " Strona 7");
+}
+
+TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)
+{
+    openWithPictures();
+    for (const auto& [mode, placed] : {std::pair{1, false}, std::pair{2, true}}) {
+        k.Tryb_RTF = static_cast<Integer>(mode);
+        exportTo(kExports[0], (dir / "Wyniki.rtf").string());
+        // Style B places the case sketch beside its text; style A leaves it in the row.
+        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\absw2000\\absh1360\\posx5500") != std::string::npos, placed);
+    }
+}
+
+TEST_F(ResultsExports, CancellingTheDialogWritesNothing)
+{
+    openWithPictures();
+    const auto before = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    for (const auto& c : kExports) exportTo(c, std::nullopt);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A file that cannot be written is told; what stood under the name stays, and no scrap is left.
+TEST_F(ResultsExports, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind)
+{
+    openWithPictures();
+    std::filesystem::create_directory(dir / "taken.rtf");
+    writeBytes(dir / "taken.rtf" / "inside", "kept");
+    for (const auto& c : kExports) {
+        for (const auto& file : {dir / "taken.rtf", dir / "none" / "Wyniki.rtf"}) {
+            messages.expect("Nie można zapisać pliku \"" + file.string() + "\".");
+            exportTo(c, file.string());
+            EXPECT_TRUE(messages.allShown());
+        }
+    }
+    EXPECT_EQ(readBytes(dir / "taken.rtf" / "inside"), "kept");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(ResultsExports, TheRtfEntryFollowsTheSettingAndTheDocumentEntryStaysHidden)
+{
+    k.Tryb_RTF = 0;
+    MorvoWyn& w = open();
+    EXPECT_FALSE(w.mnuZapiszrtf.Enabled);
+    EXPECT_FALSE(w.mnuZapiszdoc.Visible || w.mnuZapiszdoc.Enabled);
+    w.mnuZapiszrtf_Click();
+    EXPECT_TRUE(saveFile.asked().empty());
 }
 
 }  // namespace

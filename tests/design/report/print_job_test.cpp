@@ -1,3 +1,4 @@
+#include "report/page_description.h"
 #include "report/print_job.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +18,7 @@ TEST(PrintJob, TheOptionsLineOfEveryCommandAndTheTwoFiles)
     };
     for (const auto& [mode, options] : cases) {
         test::TempDir dir;
-        writePrintJob(dir.path(), mode, 7);
+        writePrintJob(dir.path(), mode, 7, kMainCommandFiles);
         EXPECT_EQ(test::readBytes(dir / kPrintJobFileName),
                   std::string(options) + "\r\n" + (dir / "Morvodes.wyd").string() + "\r\n" +
                       (dir / "Morvodes1.wyd").string() + "\r\n");

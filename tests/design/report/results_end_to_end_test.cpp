@@ -14,9 +14,12 @@
 #include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
+#include "support/print_utility_in_process.h"
+#include "support/private_cups.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 #include "support/tools/run_tool.h"
 
 #include <QImage>
@@ -24,20 +27,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace morvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::inkedRows;
+using test::pixelsOf;
+using test::UtilityWithScriptedDialogs;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
-
-// The utility and this test share the clipboard store of a private runtime folder.
-struct PrivateRuntimeFolder {
-    PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
-    test::TempDir folder;
-};
 
 class EndToEnd : public ::testing::Test, protected test::ScriptedServices<QtRenderer> {
 protected:
@@ -74,54 +75,14 @@ protected:
         input->click(input->cmdOblicz);
     }
 
-    PrivateRuntimeFolder runtime;
     test::TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    QtProgramRunner programs{std::chrono::minutes(2)};
-    device::QtMetafilePictures metafiles;
-    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
-    ScriptedHelpViewer help;
-    SystemVersion system;
-    ResultsServices results{forms, programs, metafiles, clipboard, help, system};
+    test::RealPrintServices real{forms};
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
-        [this] { return std::make_unique<MorvoWyn>(k, results, *input, input->cmbStal, dir.path()); }};
+        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, dir.path()); }};
 };
-
-// The print utility's own job run in this process, so that its save dialog can be scripted.
-class UtilityWithScriptedDialogs : public ProgramRunner {
-public:
-    explicit UtilityWithScriptedDialogs(std::string saveAs) : save_(std::move(saveAs)) {}
-
-    Outcome run(const fs::path&, const std::vector<std::string>& arguments) override
-    {
-        print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
-            return print::DrawCommandFile(outputs_, printDialog_, notices_, log)(request);
-        });
-        return Outcome::Ended;
-    }
-
-private:
-    ScriptedSaveFileDialog save_;
-    ScriptedPrintDialog printDialog_{{PrintDialogAnswer::Outcome::Cancelled, {}}};
-    ScriptedMessageBox notices_;
-    print::SystemOutputs outputs_;
-};
-
-int inkedRows(const QImage& image)
-{
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(Qt::white)) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
 
 TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 {
@@ -143,13 +104,64 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     EXPECT_TRUE(messages.allShown());
 }
 
+// A print to a default queue that its administrator stopped is told, and the first page of the
+// next print stays where it was.
+TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
+{
+    test::PrivateCups cups;
+    if (!cups.unavailable().empty()) GTEST_SKIP() << cups.unavailable();
+    ASSERT_TRUE(cups.addQueue("biuro", dir / "wydruk.pdf", true)) << cups.log();
+    ASSERT_TRUE(cups.run({"cupsdisable", "biuro"}));
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    const Integer firstPage = k.Strona;
+
+    inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
+    messages.expect("Program drukujący zakończył pracę z błędem (wynik -1).");
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_TRUE(messages.allShown());
+    w.menuClick(w.mnuPowrot);
+    EXPECT_EQ(k.Strona, firstPage);
+    EXPECT_FALSE(fs::exists(dir / "wydruk.pdf"));
+}
+
+TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)
+{
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    MorvoWyn& w = window.get();
+    ASSERT_GT(k.Nr_max_S, 0);
+    const QColor centreLines(0, 128, 128);
+    const QImage before(QString::fromStdString(w.Picture2.Picture.string()));
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "60");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Typ_kotwy, 1);
+    EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), test::readBytes(kShipped / "Kotwa1.bmp"));
+    const auto document = readTextLines(dir / "Morvodes.wyd").value();
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[1]), document.end());
+    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[9]), document.end());
+
+    const QImage after(QString::fromStdString(w.Picture2.Picture.string()));
+    EXPECT_GT(inkedRows(after), inkedRows(before) + 100);
+    EXPECT_GT(pixelsOf(after, centreLines), pixelsOf(before, centreLines) + 100);
+}
+
 TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
 {
     compute();
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
@@ -196,7 +208,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
 
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, system};
+    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");

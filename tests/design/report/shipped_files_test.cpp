@@ -3,10 +3,15 @@
 #include "support/tools/run_tool.h"
 #include "qt/qt_help_viewer.h"
 #include "qt/qt_renderer.h"
+#include "input/load_sketches.h"
 #include "report/artwork.h"
+#include "radial/ring_report.h"
+#include "radial/ring_report_sketches.h"
+#include "report/report_blocks.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -40,6 +45,9 @@ void drawShipped(Canvas& canvas, const std::string& name)
         if (anchorDrawingFile(kind) == name) return drawAnchor(canvas, kind);
     for (int image = 1; image <= kPlateCaseDrawings; ++image)
         if (plateCaseDrawingFile(image) == name) return drawPlateCase(canvas, image);
+    if (name == kNoSketchPicture) return drawWholePlateCompressed(canvas);
+    if (name == kRingForcesFile) return drawRingForces(canvas);
+    if (name == kWholeRingPicture) return drawWholeRingCompressed(canvas);
 }
 
 TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
@@ -54,7 +62,10 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
                                       {"Grbla4.bmp", 33.7, 22.3},
                                       {"Grbla5.bmp", 33.7, 22.3},
                                       {"Grbla6.bmp", 33.7, 22.3},
-                                      {"Grbla7.bmp", 33.7, 22.3}};
+                                      {"Grbla7.bmp", 33.7, 22.3},
+                                      {"gkrys0.bmp", 41.1, 27.9},
+                                      {"Sily.bmp", 59.5, 76.3},
+                                      {"gkrysOK.bmp", 26.4, 26.4}};
     test::TempDir dir;
     for (const ShippedPicture& picture : shipped) {
         SCOPED_TRACE(picture.name);
@@ -88,6 +99,24 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
         drawShipped(canvas, picture.name);
         SavePicture(canvas, dir / picture.name, QtRenderer());
         EXPECT_EQ(test::readBytes(dir / picture.name), bytes);
+    }
+}
+
+// The statics tool shows its sketches at their own size.
+TEST(ShippedPictures, SketchesOfTheStaticsToolHaveTheirPixelSize)
+{
+    std::vector<std::pair<std::string, QSize>> shipped = {
+        {kColumnSketchFile, QSize(kColumnSketchWidth, kColumnSketchHeight)}};
+    for (int sketch = 1; sketch <= kLoadSketches; ++sketch)
+        shipped.emplace_back(loadSketchFile(sketch), QSize(110, 194));
+    for (const auto& [name, size] : shipped) {
+        SCOPED_TRACE(name);
+        const QImage image(QString::fromStdString((kProgramDir / name).string()));
+        ASSERT_EQ(image.size(), size);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += image.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(drawn, image.width() * image.height() / 20);
     }
 }
 

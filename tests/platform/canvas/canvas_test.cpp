@@ -67,6 +67,20 @@ TEST(Canvas, PrintWritesAtTheCurrentPointAndMovesOneLineDown)
     EXPECT_EQ(canvas.CurrentY, 100);
 }
 
+TEST(Canvas, PrintInlineLeavesTheCurrentPointAfterTheText)
+{
+    Canvas canvas;
+    canvas.setSize(1500, 1500);
+    canvas.Scale(0, 0, 100, 100);     // 15 twips per unit
+    canvas.font.size = 10;
+    canvas.CurrentX = 10;
+    canvas.CurrentY = 20;
+    canvas.PrintInline("ωu");        // two characters of 6 points: 240 twips
+    EXPECT_EQ(figure<TextShape>(canvas.drawing().at(0)).at, (Point{10, 20}));
+    EXPECT_EQ(canvas.CurrentX, 26);
+    EXPECT_EQ(canvas.CurrentY, 20);
+}
+
 TEST(Canvas, WithoutScaleTheCoordinatesAreTwipsOfTheDevice)
 {
     Canvas canvas;

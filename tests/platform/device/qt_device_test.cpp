@@ -3,6 +3,7 @@
 #include "device/printer/printer_output.h"
 #include "device/qt/painter_device.h"
 #include "device/qt/qt_fonts.h"
+#include "canvas/bitmap.h"
 #include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -102,6 +103,31 @@ TEST(PainterDevice, ReplaysOurMetafilesOntoAPicture)
     EXPECT_TRUE(inkIn(image, QRect(299, 19, 3, 42)));
 }
 
+// A picture drawn at a quarter of its size keeps its one-pixel lines.
+TEST(PainterDevice, APictureDrawnSmallerKeepsItsThinLines)
+{
+    RgbImage drawing(400, 400);
+    for (int i = 0; i < 400; ++i) drawing.at(i, 200) = drawing.at(200, i) = {0, 0, 0};
+    const std::string file = encodeBmp(drawing);
+    const Dib dib{file.substr(14, 40), file.substr(54), 400, 400};
+
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QtTextMeasurer measurer;
+        PainterDevice(painter, referenceScreen(), measurer).stretchDib({0, 0, 100, 100}, dib);
+    }
+    const auto darkest = [&](bool across) {
+        int value = 255;
+        for (int i = 40; i < 60; ++i)
+            value = std::min(value, qGray(across ? page.pixel(20, i) : page.pixel(i, 20)));
+        return value;
+    };
+    EXPECT_LT(darkest(true), 220);   // the horizontal line, crossed going down
+    EXPECT_LT(darkest(false), 220);  // the vertical one
+}
+
 TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
 {
     test::TempDir dir;
@@ -133,6 +159,20 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_NE(text.output.find(kPolish), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("Strona 2"), std::string::npos) << text.output;
+}
+
+// The job's margins are measured from the sheet's edges: on A4, with 1 inch on the left and half
+// an inch on the right, 210 - 25.4 - 12.7 = 171.9 mm remain between them.
+TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
+{
+    test::TempDir dir;
+    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false});
+    const DeviceCaps caps = printer.caps();
+    const double pixelsPerMm = caps.logPixelsX / 25.4;
+    const int sheet = caps.pixelsX + 2 * caps.physicalOffsetX;
+    EXPECT_NEAR(sheet / pixelsPerMm, 210, 0.05);
+    const int left = caps.logPixelsX - caps.physicalOffsetX, right = caps.logPixelsX / 2 - caps.physicalOffsetX;
+    EXPECT_NEAR((caps.pixelsX - left - right) / pixelsPerMm, 171.9, 0.05);
 }
 
 TEST(PrinterOutput, AFileThatCannotBeMadeRefusesTheDocument)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,54 @@ TEST(FormWindow, ShowsMenusAndStatusPanels)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(panels[1], &press);
     EXPECT_EQ(form.clickedPanel, 1);
+}
+
+// A picture taller than its view, scrolled by a bar beside it.
+class ScrolledPicture : public Form {
+public:
+    ScrolledPicture() : Form("ScrolledPicture")
+    {
+        Geometry.Width = pixels(0, 0, 300, 0).width;
+        Geometry.Height = pixels(0, 0, 0, 200).height;
+        add(view, "view", pixels(0, 0, 280, 200));
+        add(bar, "bar", pixels(280, 0, 20, 200));
+        bar.Max = 3000;
+        bar.SmallChange = 100;
+        bar.LargeChange = 1000;
+        bar.Change = [this] { ++changes; };
+    }
+    PictureBox view;
+    VScrollBar bar;
+    int changes = 0;
+};
+
+TEST(FormWindow, TheWheelAndThePagingKeysMoveTheScrollBar)
+{
+    QtFormDisplay display;
+    ScrolledPicture form;
+    display.show(form);
+    QApplication::processEvents();
+    auto* view = widget<QWidget>("view");
+    ASSERT_NE(view, nullptr);
+
+    QWheelEvent down(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &down);
+    EXPECT_GT(form.bar.Value, 0);
+    EXPECT_GT(form.changes, 0);
+
+    struct Key {
+        Qt::Key key;
+        Long value;
+    };
+    for (const Key& key : {Key{Qt::Key_End, 3000}, Key{Qt::Key_PageUp, 2000}, Key{Qt::Key_Up, 1900},
+                           Key{Qt::Key_Home, 0}, Key{Qt::Key_PageDown, 1000}, Key{Qt::Key_Down, 1100}}) {
+        QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier);
+        QApplication::sendEvent(view->window(), &press);
+        EXPECT_EQ(form.bar.Value, key.value) << key.key;
+    }
+    form.Unload();
+    display.refreshAll();
 }
 
 }  // namespace

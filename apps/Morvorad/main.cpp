@@ -1,0 +1,30 @@
+// The ring-plate program: a ring base plate with its bolts evenly on a circle.
+#include "forms/form_instance.h"
+#include "qt/qt_translations.h"
+#include "qt_program_services.h"
+#include "radial/morvo3ok.h"
+#include "radial/morvokok.h"
+#include "radial/morvowynok.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    morvo::installQtTranslations();
+    const std::filesystem::path programDir =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    morvo::QtProgramServices qt("Morvorad", programDir);
+
+    morvo::MorvoKOK k;
+    morvo::Morvo3OK* input = nullptr;
+    morvo::FormInstance<morvo::MorvoWynOK> window(
+        [&] { return std::make_unique<morvo::MorvoWynOK>(k, qt.results, *input, programDir); });
+    morvo::Morvo3OK form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); });
+    input = &form;
+    qt.display.show(form);
+    return QApplication::exec();
+}

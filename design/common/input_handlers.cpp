@@ -1,0 +1,18 @@
+#include "common/input_handlers.h"
+
+namespace morvo {
+
+void cmbStal_LostFocus(const ComboBox& cmbStal, Integer& Nrstali)
+{
+    if (cmbStal.ListIndex() >= 0) Nrstali = static_cast<Integer>(cmbStal.ListIndex() + 1);
+}
+
+void Jezyk_Click(int index, Integer& Jezyk, Integer Jezyk_wczytany, const std::function<void()>& Czytaj_jezyk)
+{
+    Jezyk = static_cast<Integer>(index);
+    if (index != Jezyk_wczytany) Czytaj_jezyk();
+}
+
+void optRTF_Click(int index, Integer& Tryb_RTF) { Tryb_RTF = static_cast<Integer>(index); }
+
+}  // namespace morvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/controls.h"
+#include "runtime/basic_types.h"
+
+#include <array>
+#include <functional>
+
+namespace morvo {
+
+// The anchor steel list of the input forms, positions 1..7: six catalogue grades, then the
+// user's own steel, which only the main program offers.
+inline constexpr std::array<const char*, 7> kAnchorSteels = {
+    "St0S", "St3SX,St3SY,St3S,St3V,St3W", "St4VX,St4VY,St4V,St4W", "18G2,18G2A", "18G2AV", "50B",
+    "inna stal"};
+inline constexpr int kCatalogueSteels = 6;
+
+// Handlers both input forms share.
+
+// The steel list lost the focus: a chosen entry's position becomes Nrstali.
+void cmbStal_LostFocus(const ComboBox& cmbStal, Integer& Nrstali);
+
+// A language option: Jezyk becomes its index, and the language files are read again when it
+// differs from the language loaded.
+void Jezyk_Click(int index, Integer& Jezyk, Integer Jezyk_wczytany, const std::function<void()>& Czytaj_jezyk);
+
+// An RTF option: Tryb_RTF becomes its index.
+void optRTF_Click(int index, Integer& Tryb_RTF);
+
+}  // namespace morvo

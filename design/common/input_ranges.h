@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace morvo {
+
+// The values a numeric input field accepts: what an engineer's design can have. A number outside
+// is refused with a message that names the field and its range.
+struct FieldRange {
+    const char* field;  // the field's caption
+    double low, high;
+
+    bool contains(double value) const { return value >= low && value <= high; }
+    std::string message() const;
+};
+
+inline constexpr FieldRange kCaseCountRange{"Liczba przypadków obciążenia", 1, 6};
+inline constexpr FieldRange kPlateLengthRange{"Długość płyty (Lx) mm", 50, 5000};
+inline constexpr FieldRange kPlateWidthRange{"Szerokość płyty (Ly) mm", 50, 5000};
+inline constexpr FieldRange kFirstPageRange{"Numer pierwszej strony obliczeń", 1, 9999};
+inline constexpr FieldRange kModularRatioRange{"Es/Eb", 1, 50};
+// Compression only: a negative N has a message of its own.
+inline constexpr FieldRange kAxialForceRange{"N [kN]", 0, 100000};
+inline constexpr FieldRange kMoment1Range{"M1 [kNm]", -100000, 100000};
+inline constexpr FieldRange kMoment2Range{"M2 [kNm]", -100000, 100000};
+inline constexpr FieldRange kShearXRange{"Vx [kN]", -100000, 100000};
+inline constexpr FieldRange kShearYRange{"Vy [kN]", -100000, 100000};
+// The user's own steel grades, MPa.
+inline constexpr FieldRange kDesignStrengthRange{"Wytrzymałość obliczeniowa", 50, 1500};
+inline constexpr FieldRange kTensileStrengthRange{"Wytrzymałość na rozciąganie", 50, 1500};
+inline constexpr FieldRange kYieldStrengthRange{"Granica plastyczności", 50, 1500};
+
+}  // namespace morvo

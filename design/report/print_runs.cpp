@@ -1,0 +1,168 @@
+#include "report/print_runs.h"
+
+#include "canvas/picture_renderer.h"
+#include "common/messages.h"
+#include "common/print_result.h"
+#include "format/number_format.h"
+#include "runtime/conversions.h"
+#include "text/text_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace morvo {
+
+namespace {
+
+constexpr const char* kPreviewMetafile = "$a1.emf";
+constexpr Single kFirstPreviewHeight = 2400;
+constexpr Single kScrollMargin = 25;
+
+std::optional<std::string> readBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void layOutPreview(PreviewArea area, Single windowWidth, Single clientHeight, bool afterRender)
+{
+    auto& [Picture1, Picture2, VScroll] = area;
+    Picture1.Left = Picture1.Top = 0;
+    Picture1.Width = windowWidth - VScroll.Width;
+    Picture1.Height = clientHeight;
+    Picture2.Left = Picture2.Top = 0;
+    Picture2.Width = Picture1.Width;
+    if (!afterRender) Picture2.Height = kFirstPreviewHeight;
+    VScroll.Left = Picture1.Width;
+    VScroll.Top = 0;
+    VScroll.Height = Picture1.Height - kScrollMargin;
+    VScroll.Max = std::max<Long>(0, static_cast<Long>(std::lround(Picture2.Height - Picture1.Height + kScrollMargin)));
+    VScroll.LargeChange = std::max<Long>(1, static_cast<Long>(Picture1.Height));
+    VScroll.SmallChange = std::max<Long>(1, static_cast<Long>(Picture1.Height / 10));
+    VScroll.Value = std::min(VScroll.Value, VScroll.Max);
+    VScroll.Enabled = Picture1.Height < Picture2.Height;
+    Picture2.Top = -static_cast<Single>(VScroll.Value);
+}
+
+PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::string title,
+                     CommandFiles files, std::string previewPicture)
+    : s_(services),
+      programDir_(std::move(programDir)),
+      title_(std::move(title)),
+      files_(std::move(files)),
+      previewPicture_(std::move(previewPicture))
+{
+}
+
+void PrintRuns::tell(const std::string& text, MsgIcon icon) const
+{
+    s_.forms.messageBox.show(Message(text, icon, title_));
+}
+
+bool PrintRuns::writeFile(const std::function<void()>& write, MsgIcon icon) const
+{
+    try {
+        write();
+        return true;
+    } catch (const FileWriteError& error) {
+        tell(error.what(), icon);
+        return false;
+    }
+}
+
+bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
+{
+    return writeFile([&] { writePrintJob(programDir_, mode, firstPage, files_); });
+}
+
+bool PrintRuns::run() const
+{
+    const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName, {(programDir_ / kPrintJobFileName).string()});
+    if (outcome == ProgramRunner::Outcome::Ended) return true;
+    tell(outcome == ProgramRunner::Outcome::NotStarted
+             ? "Nie można uruchomić programu drukującego Q17_drk."
+             : "Program drukujący Q17_drk nie zakończył pracy i został zatrzymany.",
+         MsgIcon::Critical);
+    return false;
+}
+
+bool PrintRuns::renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const
+{
+    if (!writeJob(fromFile ? PrintMode::PreviewToMetafile : PrintMode::PreviewToClipboard, firstPage)) return false;
+    if (!fromFile) s_.clipboard.clear();
+    if (!run()) return false;
+    const auto metafile = previewMetafile(fromFile);
+    const auto picture = metafile ? s_.metafiles.render(*metafile) : std::nullopt;
+    if (!picture) {
+        tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);
+        return false;
+    }
+    if (!writeFile([&] { writeBmp(programDir_ / previewPicture_, *picture); }, MsgIcon::Exclamation)) return false;
+    Picture2.Picture = programDir_ / previewPicture_;
+    Picture2.Height = static_cast<Single>(picture->height) * kTwipsPerPixel;
+    return true;
+}
+
+std::optional<std::string> PrintRuns::previewMetafile(bool fromFile) const
+{
+    if (!fromFile) return s_.clipboard.enhancedMetafile();
+    const auto file = programDir_ / kPreviewMetafile;
+    auto bytes = readBytes(file);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return bytes;
+}
+
+void PrintRuns::print(PrintMode mode, Integer firstPage, const std::function<bool()>& writeCommands,
+                      const std::string& printDialogTitle) const
+{
+    if (!writeJob(mode, firstPage) || !writeCommands() || !run()) return;
+    const auto result = readPrintResult(programDir_);
+    if (result && result->wynik >= 0) return;
+    s_.forms.messageBox.show(Message(
+        result ? "Program drukujący zakończył pracę z błędem (wynik " +
+                     formatNumber(static_cast<double>(result->wynik), "0") + ")."
+               : std::string("Program drukujący nie zapisał wyniku pracy."),
+        MsgIcon::Critical, mode == PrintMode::PrintWithDialog ? printDialogTitle : title_));
+}
+
+std::optional<Integer> PrintRuns::askPageNumber(Integer current) const
+{
+    const auto answer = s_.forms.inputBox.ask(InputRequest("Podaj nr strony", title_, std::to_string(current)));
+    if (!answer) return std::nullopt;
+    const auto page = parseNumber(*answer);
+    if (!page || *page != std::floor(*page) || *page < 1 || *page > 9999) {
+        tell(kNotANumber, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    return static_cast<Integer>(*page);
+}
+
+std::optional<std::string> PrintRuns::askExportFile(const std::string& title, const std::string& extension) const
+{
+    SaveFileRequest request;
+    request.title = title;
+    request.fileName = "Wyniki";
+    request.defaultExtension = extension;
+    request.filters = {{"plik wyników (*." + extension + ")", "*." + extension}, {"wszystkie pliki (*.*)", "*.*"}};
+    request.overwritePrompt = true;
+    return s_.saveFile.ask(request);
+}
+
+bool PrintRuns::saveExport(const std::string& file, const std::function<void()>& write) const
+{
+    try {
+        write();
+        return true;
+    } catch (const FileWriteError&) {
+        tell("Nie można zapisać pliku \"" + file + "\".", MsgIcon::Critical);
+        return false;
+    }
+}
+
+}  // namespace morvo

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "device/clipboard/clipboard_store.h"
+#include "device/metafile_pictures.h"
+#include "dialogs/form_services.h"
+#include "dialogs/help_viewer.h"
+#include "dialogs/save_file_dialog.h"
+#include "forms/controls.h"
+#include "process/program_runner.h"
+#include "process/system_version.h"
+#include "report/print_job.h"
+#include "runtime/basic_types.h"
+#include "wordproc/word_processor.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace morvo {
+
+inline constexpr const char* kHelpFileName = "Morvo.html";
+inline constexpr int kResultsHelpContext = 100;
+
+// What a results window uses besides the forms' services.
+struct ResultsServices {
+    const FormServices& forms;
+    ProgramRunner& programs;
+    const device::MetafilePictures& metafiles;
+    const device::ClipboardStore& clipboard;
+    HelpViewer& help;
+    const SystemVersion& system;
+    SaveFileDialog& saveFile;
+    WordProcessor& words;
+};
+
+// The preview area of a results window: the viewport, the picture in it and its scroll bar.
+struct PreviewArea {
+    PictureBox& Picture1;
+    PictureBox& Picture2;
+    VScrollBar& VScroll;
+};
+
+// The preview picture fills the window's width; the scroll bar moves it up and down over the
+// height of the picture shown. Before the first picture, Picture2 takes its starting height.
+void layOutPreview(PreviewArea area, Single windowWidth, Single clientHeight, bool afterRender);
+
+// The runs of the print utility a results window makes, and the questions around them. Every
+// step that fails tells the user why, under the window's title.
+class PrintRuns {
+public:
+    PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::string title,
+              CommandFiles files, std::string previewPicture);
+
+    // The job file; false after telling the user it could not be written.
+    bool writeJob(PrintMode mode, Integer firstPage) const;
+    // Starts the utility and waits for it, within the runner's bound.
+    bool run() const;
+    // The command files are written: the job and the run give Picture2 its picture, from the
+    // clipboard or, with fromFile, from "$a1.emf". False when no picture came.
+    bool renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const;
+    // Job, command files by writeCommands, run; a failed job is told with the utility's result,
+    // a cancelled one (0) is not.
+    void print(PrintMode mode, Integer firstPage, const std::function<bool()>& writeCommands,
+               const std::string& printDialogTitle) const;
+
+    // A whole page number from 1 to 9999; nothing when the user cancels, or after telling that
+    // the answer is not one.
+    std::optional<Integer> askPageNumber(Integer current) const;
+    // The save dialog of an export: nothing when the user cancels.
+    std::optional<std::string> askExportFile(const std::string& title, const std::string& extension) const;
+    // The export is written whole or, when that fails, not at all, and the user is told.
+    bool saveExport(const std::string& file, const std::function<void()>& write) const;
+    // Writes the file by write; false after telling the user it could not be written.
+    bool writeFile(const std::function<void()>& write, MsgIcon icon = MsgIcon::Critical) const;
+
+    const std::filesystem::path& programDir() const { return programDir_; }
+
+private:
+    std::optional<std::string> previewMetafile(bool fromFile) const;
+    void tell(const std::string& text, MsgIcon icon) const;
+
+    const ResultsServices& s_;
+    std::filesystem::path programDir_;
+    std::string title_;
+    CommandFiles files_;
+    std::string previewPicture_;
+};
+
+}  // namespace morvo

@@ -1,0 +1,60 @@
+#include "report/results_window.h"
+
+#include "report/artwork.h"
+
+namespace morvo {
+
+ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
+                             const std::string& title, const CommandFiles& files, const std::string& previewPicture)
+    : Form(std::move(name)),
+      s_(services),
+      programDir_(std::move(programDir)),
+      runs_(services, programDir_, title, files, previewPicture)
+{
+    Caption = "WY N I K I";
+    Geometry.Width = pixels(0, 0, 840, 0).width;
+    Geometry.Height = pixels(0, 0, 0, 640).height;
+    add(Picture1, "Picture1", pixels(0, 0, 820, 616));
+    add(Picture2, "Picture2", pixels(0, 0, 820, 160), &Picture1);
+    add(VScroll, "VScroll", pixels(820, 0, 20, 616));
+    add(StatusBar1, "StatusBar1", pixels(0, 616, 840, 24));
+    StatusBar1.Panels = {{"", pixels(0, 0, 40, 0).width}, {"", pixels(0, 0, 100, 0).width},
+                         {"", pixels(0, 0, 200, 0).width}, {"", 0}, {"", pixels(0, 0, 220, 0).width}};
+    for (AnchorKind kind : kAnchorKinds) imlKotwy.add(programDir_ / anchorDrawingFile(kind));
+    VScroll.Change = [this] { VScroll_Change(); };
+}
+
+void ResultsWindow::layOutPreview(bool afterRender)
+{
+    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height,
+                         afterRender);
+}
+
+void ResultsWindow::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
+
+void ResultsWindow::setStatusPanel(int panel, const std::string& text) { StatusBar1.Panels[panel].Text = text; }
+
+void ResultsWindow::setRtfEntry(Menu& entry, Integer Tryb_RTF)
+{
+    switch (Tryb_RTF) {
+    case 0: entry.Caption = "Zapisz jako RTF"; entry.Enabled = false; break;
+    case 1: entry.Caption = "Zapisz jako RTF (MSWord)"; entry.Enabled = true; break;
+    case 2: entry.Caption = "Zapisz jako RTF (StarOffice)"; entry.Enabled = true; break;
+    default: break;
+    }
+}
+
+void ResultsWindow::renderPreview(Integer firstPage)
+{
+    if (runs_.renderPreview(Picture2, Podglad_z_pliku, firstPage)) layOutPreview(true);
+}
+
+void ResultsWindow::mnuPowrot_Click()
+{
+    Hide();
+    Unload();
+}
+
+void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
+
+}  // namespace morvo

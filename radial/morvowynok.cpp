@@ -1,0 +1,267 @@
+#include "radial/morvowynok.h"
+
+#include "canvas/picture_renderer.h"
+#include "common/print_result.h"
+#include "common/shared_procedures.h"
+#include "radial/ring_exports.h"
+#include "radial/ring_page_description.h"
+#include "radial/ring_report_sketches.h"
+#include "report/artwork.h"
+#include "report/report_text.h"
+#include "text/text_file.h"
+
+#include <cmath>
+
+namespace morvo {
+
+namespace {
+
+constexpr const char* kTitle = "Morvo 2005";
+constexpr const char* kPreviewPicture = "Morvorad_podglad.bmp";
+constexpr double kInputBoxPlace = 0.45;   // of the screen's width and height
+
+}  // namespace
+
+MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3OK& inputForm,
+                       std::filesystem::path programDir)
+    : ResultsWindow("MorvoWynOK", services, std::move(programDir), kTitle, kRingCommandFiles, kPreviewPicture),
+      k(state),
+      inputForm_(inputForm),
+      doborMorvo_([this] {
+          const auto ringBolt = [this] {
+              return AnchorBolt{k.Fi_sruby, k.As_sruby, k.Stal_fd, k.Wsp_zak1, k.Wsp_zak2, 0};
+          };
+          AnchorChoice choice{ringBolt,
+                              [this] { return k.Nrstali; },
+                              k.Teksty,
+                              k.Linie_dobor,
+                              k.Ile_dobor,
+                              k.Typ_kotwy,
+                              kTitle};
+          return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, programDir_);
+      })
+{
+    add(Picture4, "Picture4", pixels(0, 0, 10, 10)).Visible = false;
+    for (int i = 0; i < MorvoKOK::kMaxCases; ++i)
+        add(Picture5[i], indexed("Picture5", i), pixels(0, 0, 10, 10)).Visible = false;
+
+    addMenu(mnuPlik, "mnuPlik").Caption = "&Plik";
+    addMenu(mnuNrstrony, "mnuNrstrony", &mnuPlik).Caption = "Zmień &nr strony";
+    addMenu(mnuZapiszdoc, "mnuZapiszdoc", &mnuPlik).Caption = "Zapisz jako dokum. &Word'a";
+    mnuZapiszdoc.Visible = mnuZapiszdoc.Enabled = false;
+    addMenu(mnuZapiszEMF, "mnuZapiszEMF", &mnuPlik).Caption = "Zapisz jako &EMF";
+    addMenu(mnuZapiszrtf, "mnuZapiszrtf", &mnuPlik).Caption = "Zapisz jako &RTF";
+    addMenu(mnuZapisztxt, "mnuZapisztxt", &mnuPlik).Caption = "Zapisz jako &TXT";
+    addMenu(mnuDrukuj, "mnuDrukuj", &mnuPlik).Caption = "&Drukuj";
+    addMenu(mnuDrukujw, "mnuDrukujw", &mnuPlik).Caption = "D&rukuj...";
+    addMenu(mnuKoniec2, "mnuKoniec2", &mnuPlik).Caption = "&Zakończ";
+    addMenu(mnuTytul, "mnuTytul").Caption = "&Tytuł";
+    addMenu(mnuPowrot, "mnuPowrot").Caption = "&Powrót";
+    addMenu(mnuDobor_kotwy, "mnuDobor_kotwy").Caption = "Dobór kotwy";
+    addMenu(mnuKoniec, "mnuKoniec").Caption = "&Koniec";
+    addMenu(mnuPomoc, "mnuPomoc").Caption = "Pomo&c";
+    connectHandlers();
+}
+
+void MorvoWynOK::connectHandlers()
+{
+    mnuNrstrony.Click = [this] { mnuNrstrony_Click(); };
+    mnuZapiszEMF.Click = [this] { mnuZapiszEMF_Click(); };
+    mnuZapiszrtf.Click = [this] { mnuZapiszrtf_Click(); };
+    mnuZapisztxt.Click = [this] { mnuZapisztxt_Click(); };
+    mnuDrukuj.Click = [this] { mnuDrukuj_Click(); };
+    mnuDrukujw.Click = [this] { mnuDrukujw_Click(); };
+    mnuKoniec2.Click = [this] { mnuKoniec_Click(); };
+    mnuTytul.Click = [this] { mnuTytul_Click(); };
+    mnuPowrot.Click = [this] { mnuPowrot_Click(); };
+    mnuDobor_kotwy.Click = [this] { mnuDobor_kotwy_Click(); };
+    mnuKoniec.Click = [this] { mnuKoniec_Click(); };
+    mnuPomoc.Click = [this] { mnuPomoc_Click(); };
+    StatusBar1.PanelClick = [this](int panel) { StatusBar1_PanelClick(panel); };
+}
+
+// Asks the footing label, saves the sketches, builds the report and shows its preview. A step
+// that fails tells the user and leaves the window usable with what was built.
+void MorvoWynOK::Form_Load()
+{
+    Centruj_forme(Geometry, s_.forms.screen);
+    mnuDobor_kotwy.Enabled = false;
+    setRtfEntry(mnuZapiszrtf, k.Tryb_RTF);
+    inputForm_.Hide();
+    setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
+    setStatusPanel(kProjectPanel, k.Naz_proj);
+    setStatusPanel(kFootingPanel, k.Ozn_stopy);
+    layOutPreview(false);
+    Picture2.canvas().Cls();
+    Naglowek();
+    buildReport();
+    const bool ok = k.Sruby_ok && k.Wynik_jest;
+    setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
+    mnuDobor_kotwy.Enabled = ok;
+    Podglad_z_pliku = !s_.system.ntFamily();
+    renderReport();
+    layOutPreview(true);
+}
+
+// The ring sketch, the report lines and the sketch of every case with tension bolts.
+void MorvoWynOK::buildReport()
+{
+    startRingSketch(Picture4.canvas(), kRingSketchMm);
+    Szkic_pierscienia(Picture4.canvas(), k);
+    saveSketch(Picture4, kRingSketchFileName);
+    const auto& steels = inputForm_.cmbStal.List();
+    const std::size_t steel = static_cast<std::size_t>(std::max<int>(k.Nrstali, 1) - 1);
+    buildRingReport(report, k, steel < steels.size() ? steels[steel] : std::string());
+    for (int n = 1; n <= k.Liczba_przyp; ++n) {
+        k.Nr_przyp = static_cast<Integer>(n);
+        if (k.hasTensionBolts(n)) {
+            PictureBox& box = Picture5[n - 1];
+            startRingSketch(box.canvas(), kCaseSketchMm);
+            Szkic_przypadku(box.canvas(), k, n);
+            saveSketch(box, ringCaseSketchFileName(n));
+        }
+        buildCaseLines(report, k, n);
+    }
+}
+
+void MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
+{
+    runs_.writeFile([&] { SavePicture(box.canvas(), programDir_ / file, s_.forms.renderer); }, MsgIcon::Exclamation);
+}
+
+void MorvoWynOK::Nazwa_zadania()
+{
+    InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, k.Ozn_stopy);
+    const ScreenSize screen = s_.forms.screen.size();
+    request.left = std::floor(kInputBoxPlace * screen.width);
+    request.top = std::floor(kInputBoxPlace * screen.height);
+    if (const auto answer = s_.forms.inputBox.ask(request)) k.Ozn_stopy = footingLabel(*answer);
+    setStatusPanel(kFootingPanel, k.Ozn_stopy);
+}
+
+void MorvoWynOK::Naglowek()
+{
+    Nazwa_zadania();
+    buildRingHeader(report.Nagl, k, localNow());
+}
+
+bool MorvoWynOK::Zapisz_wyd()
+{
+    return runs_.writeFile([this] { writeRingCommandFiles(report, k, programDir_); });
+}
+
+void MorvoWynOK::renderReport()
+{
+    if (Zapisz_wyd()) renderPreview(k.Strona);
+}
+
+// Print and metafile commands: the header anew, the job, the command files, the run.
+void MorvoWynOK::printJob(PrintMode mode)
+{
+    Naglowek();
+    runs_.print(mode, k.Strona, [this] { return Zapisz_wyd(); }, "Morvo Ok");
+}
+
+void MorvoWynOK::mnuDrukuj_Click() { printJob(PrintMode::PrintDefault); }
+
+void MorvoWynOK::mnuDrukujw_Click() { printJob(PrintMode::PrintWithDialog); }
+
+void MorvoWynOK::mnuZapiszEMF_Click() { printJob(PrintMode::SaveMetafiles); }
+
+// The footing label asked when there is none goes into the header at once.
+void MorvoWynOK::mnuZapiszrtf_Click()
+{
+    if (k.Tryb_RTF != 1 && k.Tryb_RTF != 2) return;
+    if (k.Ozn_stopy.empty()) {
+        Nazwa_zadania();
+        report.Nagl[7] = k.Ozn_stopy;
+    }
+    const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
+    if (!file) return;
+    runs_.saveExport(*file, [&] {
+        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), programDir_));
+    });
+}
+
+void MorvoWynOK::mnuZapisztxt_Click()
+{
+    if (k.Ozn_stopy.empty()) {
+        Nazwa_zadania();
+        Naglowek();
+    }
+    if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
+        runs_.saveExport(*file, [&] { writeTextLines(*file, ringTextReport(report, k)); });
+}
+
+// A cancelled box or an answer that is not a page number keeps the page number.
+void MorvoWynOK::askPageNumber()
+{
+    if (const auto page = runs_.askPageNumber(k.Strona)) {
+        k.Strona = *page;
+        setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
+    }
+}
+
+void MorvoWynOK::mnuNrstrony_Click()
+{
+    askPageNumber();
+    Naglowek();
+}
+
+void MorvoWynOK::mnuTytul_Click()
+{
+    Picture2.canvas().font.size = 10;
+    Nazwa_zadania();
+    Naglowek();
+}
+
+void MorvoWynOK::StatusBar1_PanelClick(int panel)
+{
+    if (panel == kPageNumberPanel) {
+        askPageNumber();
+        Naglowek();
+    } else if (panel == kProjectPanel) {
+        if (const auto name = s_.forms.inputBox.ask(InputRequest("Podaj nazwe projektu", kTitle, k.Naz_proj))) {
+            k.Naz_proj = *name;
+            setStatusPanel(kProjectPanel, k.Naz_proj);
+        }
+        Naglowek();
+    } else if (panel == kFootingPanel) {
+        Nazwa_zadania();
+        Naglowek();
+    }
+    renderReport();
+}
+
+// An accepted anchor adds its block, and the entry stays disabled for this window.
+void MorvoWynOK::mnuDobor_kotwy_Click()
+{
+    s_.forms.display.showModal(doborMorvo_.get());
+    if (k.Ile_dobor > 0) mnuDobor_kotwy.Enabled = false;
+    Picture2.canvas().Cls();
+    renderReport();
+}
+
+// Leaving the window by its menu or its close box goes back to the input form, unless the
+// program ends. The input form's fields take the page after the last one printed and the
+// project name as edited here, which its next computation reads.
+void MorvoWynOK::Form_Unload()
+{
+    if (ending_) return;
+    if (const auto page = nextPageAfterPrint(programDir_)) k.Strona = *page;
+    inputForm_.txtNr_strony.Text = std::to_string(k.Strona);
+    inputForm_.txtNaz_proj.Text = k.Naz_proj;
+    s_.forms.display.show(inputForm_);
+}
+
+// Ends the program once the settings are saved; a failed save is told and nothing ends.
+void MorvoWynOK::mnuKoniec_Click()
+{
+    if (!inputForm_.Zapisz_konfiguracje()) return;
+    ending_ = true;
+    Hide();
+    Unload();
+    s_.forms.display.endProgram();
+}
+
+}  // namespace morvo

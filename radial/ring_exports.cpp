@@ -1,0 +1,191 @@
+#include "radial/ring_exports.h"
+
+#include "format/number_format.h"
+#include "report/artwork.h"
+#include "wordproc/rtf.h"
+
+#include <algorithm>
+
+namespace morvo {
+
+namespace {
+
+constexpr Single kPageLimit = 240.0f;
+constexpr Single kNewPageTop = 28.0f;
+constexpr Single kBodyTop = 150.0f;
+constexpr Single kCaseRowHeight = 25.0f, kCaseTextHeight = 15.0f, kMaximaHeight = 15.85f;
+constexpr int kCaseFrameWidth = 2000, kCaseFrameHeight = 1360;
+constexpr const char* kPar = "\\par ";
+constexpr const char* kPard = "\\pard ";
+
+// 44 dashes with a blank between each, twice.
+std::string dashes()
+{
+    std::string half;
+    for (int i = 0; i < 44; ++i) half += i == 0 ? "-" : " -";
+    return half + half;
+}
+
+class RingRtfWriter {
+public:
+    RingRtfWriter(const RingReport& report, const MorvoKOK& k, RtfStyle style, const std::tm& now,
+                  const std::filesystem::path& programDir, std::vector<std::string>& lines)
+        : report_(report), k_(k), style_(style), now_(now), programDir_(programDir), lines_(lines), page_(k.Strona)
+    {
+    }
+
+    void write()
+    {
+        const auto head = rtfReportHead(headerLines(), kRingSketchFileName, kRingForcesFile, programDir_);
+        lines_.insert(lines_.end(), head.begin(), head.end());
+        par(" ");
+        par(" ");
+        for (int i = 1; i <= 7; ++i) par(report_.Dane_lin[i]);
+        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) par(k_.Linie_obc[i]);
+        par(report_.Tytuly[0]);
+        par(" ");
+        position_ = kBodyTop;
+        if (style_ == RtfStyle::A) Rtf_wzor_A();
+        else Rtf_wzor_B();
+        lines_.push_back("}");
+        lines_.push_back("\\par}");
+    }
+
+private:
+    void Rtf_wzor_B()
+    {
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) {
+            Rtf_kontrola_strony(kCaseRowHeight);
+            caption(n);
+            pictureLine(n);
+            caseResults(n);
+        }
+        maxima();
+    }
+
+    // The sketches in rows of at most three, each row above the texts of its cases.
+    void Rtf_wzor_A()
+    {
+        Rtf_kontrola_strony(kCaseRowHeight);
+        caseRow(1, std::min<int>(k_.Liczba_przyp, 3));
+        if (k_.Liczba_przyp > 3) {
+            Rtf_kontrola_strony(kCaseRowHeight);
+            caseRow(4, k_.Liczba_przyp);
+        }
+        maxima();
+    }
+
+    void caseRow(int first, int last)
+    {
+        for (int n = first; n <= last; ++n) pictureLine(n);
+        for (int n = first; n <= last; ++n) {
+            Rtf_kontrola_strony(kCaseTextHeight);
+            caption(n);
+            caseResults(n);
+        }
+    }
+
+    void caption(int n) { lines_.push_back(kPar + rtfText(ringCaseCaption(k_, n)) + kPard); }
+
+    // The case's sketch, or the picture of a wholly compressed ring; in style B at the right of
+    // its text, at the top of its paragraph.
+    void pictureLine(int n)
+    {
+        std::string placement =
+            "\\absw" + std::to_string(kCaseFrameWidth) + "\\absh" + std::to_string(kCaseFrameHeight);
+        if (style_ == RtfStyle::B) placement += "\\posx5500\\pvpara\\posy0";
+        const std::string file = k_.hasTensionBolts(n) ? ringCaseSketchFileName(n) : kWholeRingPicture;
+        lines_.push_back(kPard +
+                         rtfPictureFrame(placement, kRtfInText, file, kCaseFrameWidth, kCaseFrameHeight, programDir_) +
+                         "     " + kPard);
+    }
+
+    void caseResults(int n)
+    {
+        if (k_.hasTensionBolts(n)) par(report_.Wyn_os[n]);
+        par(report_.Wyn_sruba[n]);
+        par(report_.Wyn_beton[n]);
+        if (report_.Wyn_omega[n] != " ")
+            lines_.push_back(kPar + rtfText(report_.Wyn_omega[n]) + rtfOmega("u") +
+                             rtfText(" = " + omegaValue(k_, n, "#0.00")));
+        par(report_.Tytuly[2]);
+    }
+
+    void maxima()
+    {
+        if (k_.Liczba_przyp <= 1) return;
+        Rtf_kontrola_strony(kMaximaHeight);
+        for (const auto& line : ringMaximaLines(report_, k_)) par(line);
+    }
+
+    // A block that would pass the page's end starts a new page with the header first.
+    void Rtf_kontrola_strony(Single height)
+    {
+        if (static_cast<Single>(position_ + height) > kPageLimit) {
+            ++page_;
+            const auto page = rtfNewPage(headerLines());
+            lines_.insert(lines_.end(), page.begin(), page.end());
+            position_ = kNewPageTop;
+        }
+        position_ += height;
+    }
+
+    // The header lines between their rules of dashes, with the current page number.
+    std::vector<std::string> headerLines() const
+    {
+        const auto& nagl = report_.Nagl;
+        return {kreski_, nagl[1], nagl[2], kreski_, nagl[4], Linia_strony(), nagl[7], kreski_};
+    }
+
+    std::string Linia_strony() const
+    {
+        return formatDateTime(now_, "dd/mm/yy") + "     " + formatDateTime(now_, "hh:mm") + std::string(126, ' ') +
+               "Strona " + formatNumber(static_cast<double>(page_), "####");
+    }
+
+    void par(const std::string& text) { lines_.push_back(kPar + rtfText(text)); }
+
+    const RingReport& report_;
+    const MorvoKOK& k_;
+    RtfStyle style_;
+    std::tm now_;
+    const std::filesystem::path& programDir_;
+    std::vector<std::string>& lines_;
+    const std::string kreski_ = dashes();
+    Integer page_;
+    Single position_ = kBodyTop;
+};
+
+}  // namespace
+
+std::vector<std::string> ringRtfReport(const RingReport& report, const MorvoKOK& k, RtfStyle style,
+                                       const std::tm& now, const std::filesystem::path& programDir)
+{
+    std::vector<std::string> lines;
+    RingRtfWriter(report, k, style, now, programDir, lines).write();
+    return lines;
+}
+
+std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK& k)
+{
+    const auto& nagl = report.Nagl;
+    std::vector<std::string> lines = {nagl[1], nagl[2], nagl[4], nagl[5],
+                                      nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"), nagl[7]};
+    for (int i = 1; i <= 7; ++i) lines.push_back(report.Dane_lin[i]);
+    for (int i = 0; i <= k.Liczba_przyp + 2; ++i) lines.push_back(k.Linie_obc[i]);
+    for (int n = 1; n <= k.Liczba_przyp; ++n) {
+        lines.push_back(ringCaseCaption(k, n));
+        if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);
+        lines.push_back(report.Wyn_sruba[n]);
+        lines.push_back(report.Wyn_beton[n]);
+        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega u = " + omegaValue(k, n, "#0.00"));
+        lines.push_back(report.Tytuly[2]);
+    }
+    if (k.Liczba_przyp > 1) {
+        const auto maxima = ringMaximaLines(report, k);
+        lines.insert(lines.end(), maxima.begin(), maxima.end());
+    }
+    return lines;
+}
+
+}  // namespace morvo

@@ -1,0 +1,128 @@
+#include "radial/ring_page_description.h"
+
+#include "common/shared_procedures.h"
+#include "report/page_description.h"
+#include "report/artwork.h"
+#include "text/text_file.h"
+
+namespace morvo {
+
+namespace {
+
+constexpr Single kFirstBodyLine = 110.0f;
+constexpr Single kLinePitch = 4.5f;
+constexpr const char* kTextTail = ",1,,3.2,1.,0.,0,0,0,400,5";
+
+// Writes the ring report's body: the ring sketch and the force scheme, the data and load
+// lines at x = 7 mm, then the cases, maxima and anchor block at x = 6 mm.
+class RingDocumentWriter {
+public:
+    RingDocumentWriter(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir,
+                       std::vector<std::string>& lines)
+        : report_(report), k_(k), programDir_(programDir), lines_(lines)
+    {
+    }
+
+    void write()
+    {
+        picture("5, 10., 40., 59.8, 59.8", kRingSketchFileName);
+        picture("5, 110., 35., 59.5, 76.3", kRingForcesFile);
+        for (int i = 1; i <= 7; ++i) dataLine(report_.Dane_lin[i]);
+        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) dataLine(k_.Linie_obc[i]);
+        y_ -= 2.0f;
+        dataLine(report_.Tytuly[0]);
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
+        if (k_.Liczba_przyp > 1)
+            for (const auto& line : ringMaximaLines(report_, k_)) caseLine(line);
+        if (k_.Ile_dobor > 0) anchorBlock();
+    }
+
+private:
+    void dataLine(const std::string& text)
+    {
+        lines_.push_back("3,7.0," + Liczba_z_kropka(y_, "#0.0") + kTextTail);
+        lines_.push_back(text);
+        y_ += kLinePitch;
+    }
+
+    void caseText(const std::string& text, const char* tail = kTextTail)
+    {
+        lines_.push_back("3,6.," + Liczba_z_kropka(y_, "##0.0") + tail);
+        lines_.push_back(text);
+    }
+
+    void caseLine(const std::string& text, Single advance = kLinePitch)
+    {
+        caseText(text);
+        y_ += advance;
+    }
+
+    void picture(const std::string& command, const std::string& file)
+    {
+        lines_.push_back(command);
+        lines_.push_back((programDir_ / file).string());
+    }
+
+    void loadCase(int n)
+    {
+        caseLine(report_.Tytuly[2]);
+        caseLine(ringCaseCaption(k_, n));
+        if (k_.hasTensionBolts(n)) {
+            picture("5, 125.," + Liczba_z_kropka(y_ - 8.0f, "##0.0") + ",26.4, 26.4", ringCaseSketchFileName(n));
+            caseLine(report_.Wyn_os[n]);
+        }
+        caseLine(report_.Wyn_sruba[n]);
+        caseLine(report_.Wyn_beton[n]);
+        if (report_.Wyn_omega[n] != " ") omegaLine(n);
+        caseLine(k_.Linie_V[n], 6.0f);
+    }
+
+    // The caption, the omega letter in the Symbol face, its subscript 1.5 mm lower, the ratio.
+    void omegaLine(int n)
+    {
+        caseText(report_.Wyn_omega[n]);
+        lines_.insert(lines_.end(), {"3,,,1,,3.2,1.,0.,0,0,0,400,2", "w", "3,@0.,@1.5,1,,3.2,1.,0.,0,0,0,400,5",
+                                     "u", "3,@0.,@-1.5,1,,3.2,1.,0.,0,0,0,400,5",
+                                     " = " + omegaValue(k_, n, "#0.0##")});
+        y_ += 5.0f;
+    }
+
+    void anchorBlock()
+    {
+        caseText(k_.Linie_dobor[1], ",1,,3.5,1.,0.,0,1,0,400,5");
+        y_ += 4.8f;
+        picture("5, 80., " + Liczba_z_kropka(y_, "##0.0") + ",86.8,30.5", kRingAnchorSketchFileName);
+        for (int i = 2; i <= 6; ++i) caseLine(k_.Linie_dobor[i]);
+        y_ += 12.0f;
+        for (int i = 7; i <= k_.Ile_dobor; ++i) caseLine(k_.Linie_dobor[i]);
+    }
+
+    const RingReport& report_;
+    const MorvoKOK& k_;
+    const std::filesystem::path& programDir_;
+    std::vector<std::string>& lines_;
+    Single y_ = kFirstBodyLine;
+};
+
+}  // namespace
+
+std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK& k)
+{
+    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0,1", "3,3.,8.", "9,1."});
+}
+
+std::vector<std::string> ringDocument(const RingReport& report, const MorvoKOK& k,
+                                      const std::filesystem::path& programDir)
+{
+    std::vector<std::string> lines = ringPageFrame(report, k);
+    RingDocumentWriter(report, k, programDir, lines).write();
+    return lines;
+}
+
+void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir)
+{
+    writeTextLines(programDir / kRingPageHeaderFileName, ringPageFrame(report, k));
+    writeTextLines(programDir / kRingDocumentFileName, ringDocument(report, k, programDir));
+}
+
+}  // namespace morvo

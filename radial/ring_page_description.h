@@ -1,0 +1,28 @@
+#pragma once
+
+#include "radial/morvokok.h"
+#include "radial/ring_report.h"
+#include "report/print_job.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvo {
+
+inline constexpr const char* kRingDocumentFileName = "MORVORAD.wyd";
+inline constexpr const char* kRingPageHeaderFileName = "MORVORAD1.wyd";
+inline const CommandFiles kRingCommandFiles{kRingDocumentFileName, kRingPageHeaderFileName};
+inline constexpr const char* kRingAnchorSketchFileName = "Szkick.bmp";
+
+// The page header the print utility draws on every page of the ring report.
+std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK& k);
+
+// The whole ring report as page-description commands; pictures are named in programDir.
+std::vector<std::string> ringDocument(const RingReport& report, const MorvoKOK& k,
+                                      const std::filesystem::path& programDir);
+
+// Writes the page-header file and the document file into programDir. Throws FileWriteError.
+void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir);
+
+}  // namespace morvo

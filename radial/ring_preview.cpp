@@ -1,0 +1,80 @@
+// The preview of the ring and its bolts on the bolts page of the ring program's input form.
+#include "radial/morvo3ok.h"
+
+#include "common/messages.h"
+#include "format/number_format.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+
+#include <cmath>
+
+namespace morvo {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kBoltRadius = 25;
+
+double fieldValue(const TextBox& field)
+{
+    const auto value = parseNumber(field.Text);
+    if (!value) throw RuntimeError(ErrorCode::TypeMismatch);
+    return *value;
+}
+
+double divide(double dividend, double divisor)
+{
+    if (divisor == 0) throw RuntimeError(ErrorCode::DivisionByZero);
+    return dividend / divisor;
+}
+
+}  // namespace
+
+void Morvo3OK::Rysuj_P1()
+{
+    Picture1.canvas().Cls();
+    // A field being typed, still empty, leaves the picture empty without a message.
+    for (const TextBox* field : {&Text3, &Text4, &Text11, &Text12})
+        if (field->Text.find_first_not_of(' ') == std::string::npos) return;
+    try {
+        drawRing();
+    } catch (const RuntimeError& error) {
+        const std::string text = error.code() == ErrorCode::TypeMismatch
+                                     ? std::string(kNotANumber)
+                                     : formatNumber(static_cast<double>(error.number()), "#####") + "K3!!";
+        s_.messageBox.show(Message(text, MsgIcon::Exclamation));
+    }
+}
+
+void Morvo3OK::drawRing()
+{
+    k.R_zewn = toSingle(fieldValue(Text3));
+    k.R_wewn = toSingle(fieldValue(Text4));
+    k.R_srub = toSingle(fieldValue(Text11));
+    k.Liczba_srub = toInteger(fieldValue(Text12));
+
+    Canvas& c = Picture1.canvas();
+    const double xc = Picture1.Width / 2, yc = Picture1.Height / 2;
+    const double r0 = Int(0.8 * xc);
+    c.FillStyle = Canvas::Fill::Transparent;
+    c.ForeColor = QBColor(0);
+    c.DrawStyle = LineStyle::Solid;
+    c.Circle(xc, yc, r0);
+    c.Circle(xc, yc, Int(r0 * divide(k.R_wewn, k.R_zewn)));
+
+    c.ForeColor = QBColor(3);
+    c.DrawStyle = LineStyle::DashDot;
+    const double r = Int(r0 * k.R_srub / k.R_zewn);
+    c.Circle(xc, yc, r);
+
+    const double step = divide(2 * kPi, k.Liczba_srub);
+    c.DrawStyle = LineStyle::Solid;
+    c.ForeColor = QBColor(12);
+    c.FillColor = QBColor(12);
+    c.FillStyle = Canvas::Fill::Solid;
+    for (int i = 1; i <= k.Liczba_srub; ++i)
+        c.Circle(xc + r * std::cos((i - 1) * step), yc + r * std::sin((i - 1) * step), kBoltRadius);
+    c.FillStyle = Canvas::Fill::Transparent;
+}
+
+}  // namespace morvo

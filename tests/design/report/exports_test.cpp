@@ -1,0 +1,158 @@
+#include "export_fixture.h"
+#include "report/rtf_export.h"
+#include "report/text_export.h"
+#include "report/word_export.h"
+#include "support/format_locale_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace morvo {
+namespace {
+
+using test::ReportFixture;
+
+struct GoldenCase {
+    const char* file;
+    std::function<ReportFixture()> report;
+};
+
+ReportFixture withPlate(ReportFixture f, std::initializer_list<int> slots)
+{
+    test::addPlateBlock(f, slots);
+    return f;
+}
+
+ReportFixture withPlateAndAnchor(ReportFixture f)
+{
+    test::addPlateBlock(f, {1, 2, 3, 4, 5, 6, 7, 8});
+    test::addAnchorBlock(f);
+    return f;
+}
+
+ReportFixture withAnchor(ReportFixture f)
+{
+    test::addAnchorBlock(f);
+    return f;
+}
+
+const GoldenCase kReports[] = {
+    {"one_case", test::oneCaseReport},
+    {"four_cases", test::fourCaseReport},
+    {"plate_1_2", [] { return withPlate(test::oneCaseReport(), {1, 2}); }},
+    {"plate_all_anchor", [] { return withPlateAndAnchor(test::fourCaseReport()); }},
+    {"anchor", [] { return withAnchor(test::oneCaseReport()); }},
+};
+
+TEST(RtfExport, GoldenReportsInBothStyles)
+{
+    test::FormatLocaleGuard locale(test::pointLocale());
+    test::PictureDir pictures;
+    for (const auto& golden : kReports) {
+        const ReportFixture f = golden.report();
+        for (const auto& [style, suffix] : {std::pair{RtfStyle::A, "_A.rtf"}, std::pair{RtfStyle::B, "_B.rtf"}}) {
+            SCOPED_TRACE(std::string(golden.file) + suffix);
+            test::compareWithGolden(rtfReport(f.report, f.k, style, test::exportTime(), pictures.path()),
+                                    std::string(golden.file) + suffix);
+        }
+    }
+}
+
+TEST(TextExport, GoldenReports)
+{
+    test::FormatLocaleGuard locale(test::commaLocale());
+    for (const auto& golden : kReports) {
+        const ReportFixture f = golden.report();
+        test::compareWithGolden(textReport(f.report, f.k), std::string(golden.file) + ".txt");
+    }
+}
+
+// A block that would pass 210 starts a new page with the header, whose page line counts on from
+// the first page; the shared page number and header stay as they are.
+TEST(RtfExport, PageAccountingBreaksOnlyPastTheLimit)
+{
+    test::FormatLocaleGuard locale(test::pointLocale());
+    const ReportFixture f = test::oneCaseReport();
+    std::vector<std::string> lines;
+    RtfPageAccount pages(f.report, f.k, test::exportTime(), lines);
+
+    Single position = 200.0f;
+    pages.Rtf_nowa_strona(position, 9.51f);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FLOAT_EQ(position, 209.51f);
+
+    position = 200.0f;
+    pages.Rtf_nowa_strona(position, 15.85f);
+    EXPECT_FLOAT_EQ(position, 16.85f);
+    const std::vector<std::string> header = {
+        "\\par \\page\\pard\\plain\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w", "\\par Program", "\\par ",
+        "\\par Hala", "\\par 12/12/26     09:07",
+        "\\par 12/12/26     09:07" + std::string(80, ' ') + "Strona 13", "\\par S-1", "\\par "};
+    EXPECT_EQ(lines, header);
+    EXPECT_EQ(pages.page(), 13);
+    EXPECT_EQ(f.k.Strona, 12);
+    EXPECT_EQ(f.report.Nagl[6], "Strona ");
+}
+
+// Keeps what the report does with the document: its text, and each shape's picture and moves.
+class RecordingDocument : public WordDocument {
+public:
+    struct Shape {
+        std::string picture;
+        int down = 0, right = 0;
+    };
+    void insertAfter(const std::string& text) override { this->text += text; }
+    void addPicture(const std::filesystem::path& file) override
+    {
+        shapes["Picture " + std::to_string(shapes.size() + 2)] = {file.filename().string()};
+    }
+    void incrementTop(const std::string& name, int points) override { shapes.at(name).down += points; }
+    void incrementLeft(const std::string& name, int points) override { shapes.at(name).right += points; }
+    void saveAs(const std::filesystem::path&) override {}
+    void close() override {}
+
+    std::string text;
+    std::map<std::string, Shape> shapes;
+};
+
+TEST(WordExport, PlacesThePicturesByTheReportsLayout)
+{
+    test::FormatLocaleGuard locale(test::pointLocale());
+    ReportFixture f = test::fourCaseReport();
+    f.report.Nagl[2] = std::string(140, 'x') + "ąęółśżźćń" + std::string(50, 'y');
+    test::addPlateBlock(f, {4});
+    test::addAnchorBlock(f);
+    RecordingDocument document;
+    buildWordReport(document, f.report, f.k, "/opt/morvo");
+
+    // Two bolts, four cases: top = 15 lines of 9.225 points, base = 8 lines more and 120 points.
+    using Shape = RecordingDocument::Shape;
+    const std::map<std::string, Shape> shapes = {
+        {"Picture 2", {"Morvoogo2.BMP", 138, 50}}, {"Picture 3", {"morvorob.bmp", 138, 250}},
+        {"Picture 4", {"morvosz1.bmp", 332, 60}},  {"Picture 5", {"gkrys0.bmp", 332, 190}},
+        {"Picture 6", {"morvosz3.bmp", 332, 320}}, {"Picture 7", {"morvosz4.bmp", 412, 60}},
+        // Beside the plate block, past 600 points: on the next page.
+        {"Picture 8", {"Morvoogo2.BMP", 1019, 60}},
+    };
+    ASSERT_EQ(document.shapes.size(), shapes.size());
+    for (const auto& [name, shape] : shapes) {
+        EXPECT_EQ(document.shapes.at(name).picture, shape.picture) << name;
+        EXPECT_EQ(document.shapes.at(name).down, shape.down) << name;
+        EXPECT_EQ(document.shapes.at(name).right, shape.right) << name;
+    }
+
+    const std::string& text = document.text;
+    EXPECT_TRUE(text.starts_with("Zakotwienie słupów\r\n" + std::string(140, 'x') + "ąęółśżźćń" + "y\r\n"));
+    EXPECT_NE(text.find("Strona 12\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Tekst 16 2\r\n\r\nCała płyta dociskana\r\n\r\nTekst 16 3\r\nA(9,10) B(11,12)\r\nOś obojętna\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Współczynnik ωu = 1.13 > 1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Tekst 20 - 42.5 kN\r\n\r\f\r\nPrzyjęto grubość"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("Kotwa 8\r\n\r\nSzkice kotew są w plikach: rys3f.bmp (kotwy fajkowe), rys2pm.bmp "
+                               "(małe kotwy płytkowe) i rys2pd.bmp (duże kotwy płytkowe).\r\n"));
+}
+
+}  // namespace
+}  // namespace morvo

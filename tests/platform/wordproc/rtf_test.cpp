@@ -1,0 +1,117 @@
+#include "canvas/bitmap.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+#include "wordproc/rtf.h"
+#include "wordproc/rtf_word_processor.h"
+
+#include <gtest/gtest.h>
+
+namespace morvo {
+namespace {
+
+using test::TempDir;
+
+TEST(RtfText, EscapesWhatWouldBreakTheDocument)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hala {A} \\ B", "Hala \\{A\\} \\\\ B"},
+        {"Łódź żółć", "\\'a3\\'f3d\\'9f \\'bf\\'f3\\'b3\\'e6"},
+        {"ω = 0,5 € ≤ 1", "\\u969? = 0,5 \\'80 \\u8804? 1"},
+        {"a\tb\x01", "a\\tab b\\'01"},
+        {"x\r\ny", "x\r\ny"},
+        {"\xF0\x9D\x9C\x94", "\\u-10187?\\u-8428?"},  // beyond 16 bits: its UTF-16 pair
+    };
+    for (const auto& [text, rtf] : cases) EXPECT_EQ(rtfText(text), rtf) << text;
+}
+
+TEST(RtfText, SmallGreekLettersKeepASymbolFontFallback)
+{
+    EXPECT_EQ(rtfText("ωu α", 1), "{\\f1 \\u969w}u {\\f1 \\u945a}");
+    EXPECT_EQ(rtfText("Ω", 1), "\\u937?");
+}
+
+class RtfPictureFile : public ::testing::Test {
+protected:
+    std::filesystem::path bitmap(int width, int height)
+    {
+        RgbImage image(width, height, {255, 0, 0});
+        const auto file = dir / ("p" + std::to_string(width) + ".bmp");
+        writeBmp(file, image);
+        return file;
+    }
+    TempDir dir;
+};
+
+TEST_F(RtfPictureFile, HoldsThePackedBitmapAtItsNaturalOrBoxedSize)
+{
+    const auto file = bitmap(96, 48);  // an inch by half an inch at 96 pixels per inch
+    const auto natural = rtfBitmapPicture(file).value();
+    EXPECT_EQ(natural.width, 1440);
+    EXPECT_EQ(natural.height, 720);
+    EXPECT_TRUE(natural.group.starts_with("{\\pict\\dibitmap0\\picw96\\pich48\\picwgoal1440\\pichgoal720\r\n28000000"));
+    // The pixel rows follow the information header; the file header is left out.
+    const std::string bytes = test::readBytes(file);
+    std::string hex;
+    for (char c : natural.group.substr(natural.group.find("\r\n") + 2)) {
+        if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    }
+    EXPECT_EQ(hex.size(), (bytes.size() - 14) * 2);
+    EXPECT_EQ(hex.substr(hex.size() - 6), "0000ff");
+
+    const auto boxed = rtfBitmapPicture(file, 2000, 1360).value();
+    EXPECT_EQ(boxed.width, 2000);
+    EXPECT_EQ(boxed.height, 1000);
+}
+
+TEST_F(RtfPictureFile, GivesNothingForWhatIsNoBitmap)
+{
+    const auto whole = test::readBytes(bitmap(4, 4));
+    test::writeBytes(dir / "truncated.bmp", whole.substr(0, whole.size() - 3));
+    test::writeBytes(dir / "text.bmp", "not a picture");
+    std::string compressed = whole;
+    compressed[30] = 1;
+    test::writeBytes(dir / "compressed.bmp", compressed);
+    for (const char* name : {"missing.bmp", "truncated.bmp", "text.bmp", "compressed.bmp"})
+        EXPECT_FALSE(rtfBitmapPicture(dir / name)) << name;
+    EXPECT_FALSE(rtfBitmapPicture(dir.path()));
+}
+
+TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
+{
+    TempDir dir;
+    writeBmp(dir / "a.bmp", RgbImage(40, 20));
+    RtfWordProcessor words("Arial", 8);
+    auto document = words.addDocument();
+    document->insertAfter("Nagłówek\r\nStrona {1}\r\f");
+    document->addPicture(dir / "a.bmp");
+    document->addPicture(dir / "a.bmp");
+    document->incrementTop("Picture 3", 100);
+    document->incrementTop("Picture 3", 20);
+    document->incrementLeft("Picture 3", 50);
+    EXPECT_THROW(document->incrementTop("Picture 4", 1), WordProcessorError);
+    EXPECT_THROW(document->addPicture(dir / "none.bmp"), WordProcessorError);
+    document->saveAs(dir / "d.doc");
+    document->close();
+
+    const std::string rtf = test::readBytes(dir / "d.doc");
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1250")) << rtf.substr(0, 80);
+    EXPECT_NE(rtf.find("{\\f0\\fswiss\\fcharset238 Arial;}"), std::string::npos);
+    EXPECT_NE(rtf.find("\\fs16"), std::string::npos);
+    EXPECT_NE(rtf.find("\\shpleft0\\shptop0\\shpright600\\shpbottom300"), std::string::npos);
+    EXPECT_NE(rtf.find("\\shpleft1000\\shptop2400\\shpright1600\\shpbottom2700"), std::string::npos);
+    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\nStrona \\{1\\}\\par\r\n\\page\r\n"), std::string::npos);
+    EXPECT_TRUE(rtf.ends_with("\\par}\r\n"));
+}
+
+TEST(RtfWordProcessor, ASaveThatFailsLeavesNoFile)
+{
+    TempDir dir;
+    RtfWordProcessor words("Arial", 8);
+    auto document = words.addDocument();
+    document->insertAfter("x");
+    EXPECT_THROW(document->saveAs(dir / "none" / "d.doc"), FileWriteError);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace morvo

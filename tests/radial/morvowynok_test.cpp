@@ -1,0 +1,325 @@
+#include "common/messages.h"
+#include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
+#include "radial/morvowynok.h"
+#include "radial/ring_exports.h"
+#include "radial/ring_page_description.h"
+#include "report/artwork.h"
+#include "ring_report_fixture.h"
+#include "support/fake_print_utility.h"
+#include "support/format_locale_guard.h"
+#include "support/scripted_services.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeMetafiles;
+using test::FakeUtility;
+
+constexpr const char* kLabelPrompt = "Podaj oznaczenie stopy (max 32 znaki)";
+
+bool contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The computed ring of the fixture, its input form loaded, its results window opened.
+class RingResultsWindow : public ::testing::Test, protected test::ScriptedServices<> {
+protected:
+    RingResultsWindow()
+    {
+        for (AnchorKind kind : kAnchorKinds)
+            fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / anchorDrawingFile(kind), dir / anchorDrawingFile(kind));
+        for (const char* texts : {"Morvopl.txt", "Morvoplok.txt"})
+            fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / texts, dir / texts);
+        fs::create_directory(dir / "clipboard");
+        input.Load();
+        fixture.setCase(1, 20, 4.56, 150, 8);
+    }
+
+    MorvoWynOK& open()
+    {
+        k = fixture.k;
+        inputs.expect(kLabelPrompt, "S-2");
+        window = std::make_unique<MorvoWynOK>(k, services, input, dir.path());
+        window->Load();
+        display.show(*window);
+        return *window;
+    }
+
+    test::TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    test::RingReportFixture fixture;
+    MorvoKOK k;
+    Morvo3OK input{k, forms, dir.path(), [] {}};
+    device::ClipboardStore clipboard{dir / "clipboard"};
+    FakeUtility utility{dir.path(), clipboard, kRingCommandFiles};
+    FakeMetafiles metafiles;
+    ScriptedHelpViewer help;
+    SystemVersion nt;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
+    ResultsServices services{forms, utility, metafiles, clipboard, help, nt, saveFile, words};
+    std::unique_ptr<MorvoWynOK> window;
+};
+
+TEST_F(RingResultsWindow, OpensWithTheLabelTheSketchesTheReportAndItsPreview)
+{
+    MorvoWynOK& w = open();
+    ASSERT_TRUE(messages.allShown());
+    const InputRequest& asked = inputs.asked().at(0);
+    EXPECT_EQ(asked.title, "Morvo 2005");
+    EXPECT_EQ(asked.left, std::floor(0.45 * 1920 * 15));
+    EXPECT_EQ(asked.top, std::floor(0.45 * 1080 * 15));
+    EXPECT_EQ(k.Ozn_stopy, "S-2");
+    EXPECT_EQ(w.report.Nagl[7], "S-2");
+    EXPECT_EQ(w.report.Nagl[1], "Zakotwienie słupów stalowych wg PN-B-03215:1999 oraz PN-B-03264:2002");
+    EXPECT_EQ(utility.jobs, std::vector<std::string>{"3, 1.0, 0.5, 1.0, 3"});
+    // Every sketch the document names under the program's directory is there, in that spelling.
+    const auto document = readTextLines(dir / "MORVORAD.wyd").value();
+    for (const char* sketch : {"Piersc.bmp", "SzkicOK1.bmp"}) {
+        EXPECT_TRUE(contains(document, (dir / sketch).string())) << sketch;
+        EXPECT_TRUE(fs::exists(dir / sketch)) << sketch;
+    }
+    EXPECT_FALSE(input.visible());
+    EXPECT_EQ(w.StatusBar1.Panels[1].Text, " Strona 3");
+    EXPECT_EQ(w.StatusBar1.Panels[2].Text, "OK");
+    EXPECT_EQ(w.StatusBar1.Panels[3].Text, "Hala");
+    EXPECT_EQ(w.StatusBar1.Panels[4].Text, "S-2");
+    EXPECT_TRUE(w.mnuDobor_kotwy.Enabled);
+    EXPECT_FALSE(w.mnuZapiszdoc.Visible || w.mnuZapiszdoc.Enabled);
+    EXPECT_EQ(w.Picture2.Picture, dir / "Morvorad_podglad.bmp");
+    EXPECT_EQ(w.Picture2.Height, 3000 * 15);
+    EXPECT_TRUE(w.VScroll.Enabled);
+    w.scroll(w.VScroll, 1500);
+    EXPECT_EQ(w.Picture2.Top, -1500);
+}
+
+// A bolt above fd, a failed shear check left by the solver, or concrete above 2 Rb.
+TEST_F(RingResultsWindow, AFailedCheckTurnsTheStatusAndKeepsTheAnchorSelectionDisabled)
+{
+    const std::function<void(test::RingReportFixture&)> failures[] = {
+        [](auto& f) { f.setCase(2, 20, 4.56, 210.5, 8); },
+        [](auto& f) { f.k.Sruby_ok = false; },
+        [](auto& f) { f.setCase(2, 3, 0, 0, 20.5); },
+    };
+    for (const auto& fail : failures) {
+        fixture = test::RingReportFixture();
+        fixture.setCase(1, 20, 4.56, 150, 8);
+        fail(fixture);
+        MorvoWynOK& w = open();
+        EXPECT_EQ(w.StatusBar1.Panels[2].Text, " Przekroczone naprezenia !! ");
+        EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
+    }
+}
+
+TEST_F(RingResultsWindow, AUtilityThatCannotStartIsToldAndTheWindowStaysUsable)
+{
+    utility.outcome = ProgramRunner::Outcome::NotStarted;
+    messages.expect("Nie można uruchomić programu drukującego Q17_drk.");
+    MorvoWynOK& w = open();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(w.StatusBar1.Panels[2].Text, "OK");
+    EXPECT_TRUE(w.mnuDobor_kotwy.Enabled);
+    EXPECT_FALSE(w.VScroll.Enabled);
+    utility.outcome = ProgramRunner::Outcome::Ended;
+    inputs.expect("Podaj nr strony", "5");
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.panelClick(w.StatusBar1, 1);
+    EXPECT_EQ(utility.jobs.back(), "3, 1.0, 0.5, 1.0, 5");
+    EXPECT_TRUE(w.VScroll.Enabled);
+}
+
+TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailures)
+{
+    MorvoWynOK& w = open();
+    struct Case {
+        Menu MorvoWynOK::*menu;
+        const char* job;
+        const char* result;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {&MorvoWynOK::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 3", "          -6           0\r\n",
+         "Program drukujący zakończył pracę z błędem (wynik -6).", "Morvo 2005"},
+        {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "          -3           0\r\n",
+         "Program drukujący zakończył pracę z błędem (wynik -3).", "Morvo Ok"},
+        {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "           0           0\r\n", nullptr, nullptr},
+        {&MorvoWynOK::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 3", "           1           9\r\n", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        utility.result = c.result;
+        inputs.expect(kLabelPrompt, "S-3");
+        if (c.message) messages.expect(c.message);
+        w.menuClick(w.*(c.menu));
+        ASSERT_TRUE(messages.allShown());
+        if (c.message) EXPECT_EQ(messages.shown().back().title, c.title);
+        EXPECT_EQ(utility.jobs.back(), c.job);
+        EXPECT_TRUE(utility.jobWrittenFirst.back());
+        EXPECT_EQ(utility.headers.back().at(20), "S-3");  // Nagl(7) of the rebuilt header
+    }
+    EXPECT_EQ(k.Strona, 3);
+}
+
+// Cancel keeps the page number; an answer that is not a whole number from 1 to 9999 is told.
+TEST_F(RingResultsWindow, ThePageNumberBoxTakesOnlyAWholePageNumber)
+{
+    MorvoWynOK& w = open();
+    for (const char* answer : {"abc", "12.5", "0", "10000"}) {
+        inputs.expect("Podaj nr strony", answer);
+        messages.expect(kNotANumber);
+        inputs.expect(kLabelPrompt, std::nullopt);
+        w.menuClick(w.mnuNrstrony);
+        EXPECT_TRUE(messages.allShown()) << answer;
+        EXPECT_EQ(k.Strona, 3);
+    }
+    inputs.expect("Podaj nr strony", std::nullopt);
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuNrstrony);
+    EXPECT_EQ(k.Strona, 3);
+    inputs.expect("Podaj nr strony", "12");
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuNrstrony);
+    EXPECT_EQ(k.Strona, 12);
+    EXPECT_EQ(w.StatusBar1.Panels[1].Text, " Strona 12");
+    EXPECT_EQ(utility.jobs.size(), 1u);  // the preview is not rendered again
+}
+
+TEST_F(RingResultsWindow, StatusBarEditsRebuildTheHeaderAndRenderThePreview)
+{
+    MorvoWynOK& w = open();
+    inputs.expect("Podaj nazwe projektu", std::nullopt);  // cancel keeps the name
+    inputs.expect(kLabelPrompt, "S-4");
+    w.panelClick(w.StatusBar1, 3);
+    EXPECT_EQ(k.Naz_proj, "Hala");
+    inputs.expect(kLabelPrompt, "S-5");
+    inputs.expect(kLabelPrompt, "S-6");
+    w.panelClick(w.StatusBar1, 4);
+    EXPECT_EQ(inputs.asked().back().defaultText, "S-5");
+    EXPECT_EQ(w.StatusBar1.Panels[4].Text, "S-6");
+    w.panelClick(w.StatusBar1, 2);  // no edit, only the preview
+    EXPECT_TRUE(inputs.allAsked());
+    EXPECT_EQ(utility.jobs.size(), 4u);
+    EXPECT_EQ(utility.headers.back().at(20), "S-6");
+}
+
+// The main program's hook: π/2 (D + d) + 5 d = 346 mm for d = 24, so the hooked anchor over
+// 50 mm of plate and grout is 1080 + 50 + 60 + 346 = 1536, rounded F-24-1550.
+TEST_F(RingResultsWindow, TheAnchorOfTheRingsBoltJoinsTheReport)
+{
+    fixture.k.Wsp_zak1 = 30;
+    fixture.k.Wsp_zak2 = 1;
+    MorvoWynOK& w = open();
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "40");
+    display.expectModal("Dobor_morvo", [](Form& form) { form.click(static_cast<Dobor_morvo&>(form).cmdAnuluj); });
+    w.menuClick(w.mnuDobor_kotwy);
+    EXPECT_EQ(k.Ile_dobor, 0);
+    EXPECT_TRUE(w.mnuDobor_kotwy.Enabled);
+
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
+    display.expectModal("Dobor_morvo", [](Form& form) {
+        auto& dialog = static_cast<Dobor_morvo&>(form);
+        EXPECT_EQ(dialog.lblLh.Caption, "Lh = 346 mm");
+        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
+        dialog.click(dialog.cmdOK);
+    });
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    EXPECT_EQ(inputs.asked().back().title, "Morvo 2005");
+    EXPECT_EQ(k.Linie_dobor[1], "T21 F-24-1550");
+    EXPECT_EQ(k.Ile_dobor, 9);
+    EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
+    EXPECT_EQ(test::readBytes(dir / "Szkick.bmp"), test::readBytes(dir / "Kotwa1.bmp"));
+    const auto document = readTextLines(dir / "MORVORAD.wyd").value();
+    EXPECT_TRUE(contains(document, "T21 F-24-1550"));
+    EXPECT_TRUE(contains(document, k.Linie_dobor[9]));
+    EXPECT_EQ(utility.jobs.size(), 3u);
+}
+
+TEST_F(RingResultsWindow, ReturnTakesTheNextPageAndKeepsTheLabel)
+{
+    MorvoWynOK& w = open();
+    utility.result = "           1           6\r\n";
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    w.menuClick(w.mnuPowrot);
+    EXPECT_EQ(k.Strona, 6);
+    EXPECT_EQ(input.txtNr_strony.Text, "6");
+    EXPECT_EQ(k.Ozn_stopy, "S-2");
+    EXPECT_TRUE(input.visible());
+}
+
+// A file that cannot be written is told and leaves nothing behind.
+TEST_F(RingResultsWindow, AnExportThatCannotBeWrittenIsTold)
+{
+    const std::string file = (dir / "brak" / "raport.txt").string();
+    ScriptedSaveFileDialog save(file);
+    const ResultsServices saving{forms, utility, metafiles, clipboard, help, nt, save, words};
+    k = fixture.k;
+    inputs.expect(kLabelPrompt, "S-2");
+    MorvoWynOK w(k, saving, input, dir.path());
+    w.Load();
+    messages.expect("Nie można zapisać pliku \"" + file + "\".");
+    w.menuClick(w.mnuZapisztxt);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(fs::exists(dir / "brak"));
+}
+
+// The program ends with its settings saved, the next page taken from the last print.
+TEST_F(RingResultsWindow, EndSavesTheSettingsWithTheNextPage)
+{
+    MorvoWynOK& w = open();
+    utility.result = "           1           8\r\n";
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    w.menuClick(w.mnuKoniec);
+    EXPECT_TRUE(display.ended());
+    EXPECT_TRUE(w.unloaded());
+    const auto settings = readTextLines(dir / "Morvorad.cfg");
+    ASSERT_TRUE(settings);
+    const std::string page = settings->at(1);
+    EXPECT_EQ(page.substr(page.find_first_not_of(' '), 2), "8 ") << page;
+}
+
+// An export asks the footing label when there is none; the RTF header carries it at once.
+TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
+{
+    fixture.k.Tryb_RTF = 2;
+    k = fixture.k;
+    for (const char* name : {"raport.rtf", "raport.txt"}) {
+        SCOPED_TRACE(name);
+        ScriptedSaveFileDialog save((dir / name).string());
+        const ResultsServices saving{forms, utility, metafiles, clipboard, help, nt, save, words};
+        inputs.expect(kLabelPrompt, "S-7");
+        MorvoWynOK w(k, saving, input, dir.path());
+        w.Load();
+        k.Ozn_stopy.clear();
+        inputs.expect(kLabelPrompt, "S-8");
+        if (std::string(name) == "raport.rtf") {
+            w.menuClick(w.mnuZapiszrtf);
+            EXPECT_EQ(save.asked().at(0).title, "Podaj nazwę pliku w formacie rtf");
+            EXPECT_NE(test::readBytes(dir / name).find("\\par S-8"), std::string::npos);
+        } else {
+            inputs.expect(kLabelPrompt, std::nullopt);  // the header anew asks once more
+            w.menuClick(w.mnuZapisztxt);
+            EXPECT_EQ(save.asked().at(0).title, "Podaj nazwę pliku tekstowego");
+            const auto lines = readTextLines(dir / name).value();
+            EXPECT_EQ(lines, ringTextReport(w.report, k));
+            EXPECT_EQ(lines.at(5), "S-8");
+        }
+        EXPECT_TRUE(inputs.allAsked());
+    }
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,230 @@
+#include "morvo3ok_fixture.h"
+
+#include "radial/ring_solver.h"
+#include "ring_integration.h"
+
+#include <cmath>
+
+namespace morvo {
+namespace {
+
+// The ring and bolts of a computation: pages 1 and 3 of the form.
+struct Ring {
+    const char* Rz;
+    const char* Rw;
+    const char* R;
+    const char* bolts;
+    int diameter;  // position in the diameter list
+};
+
+class RingComputeTest : public test::Morvo3OKTest {
+protected:
+    Morvo3OK& startWith(const Ring& ring, const std::vector<std::array<const char*, 3>>& loads)
+    {
+        Morvo3OK& f = start();
+        enterRing(ring);
+        enterLoads(loads);
+        return f;
+    }
+
+    void enterRing(const Ring& ring)
+    {
+        form->selectTab(form->SSTab1, 1);
+        form->edit(form->Text3, ring.Rz);
+        form->edit(form->Text4, ring.Rw);
+        form->selectTab(form->SSTab1, 3);
+        form->edit(form->Text11, ring.R);
+        form->edit(form->Text12, ring.bolts);
+        form->choose(form->cmbFi, static_cast<Integer>(ring.diameter));
+    }
+
+    // The same without the preview drawing at each change, for inputs it would refuse itself.
+    void setRing(const Ring& ring)
+    {
+        form->Text3.Text = ring.Rz;
+        form->Text4.Text = ring.Rw;
+        form->Text11.Text = ring.R;
+        form->Text12.Text = ring.bolts;
+        form->cmbFi.setListIndex(static_cast<Integer>(ring.diameter));
+    }
+
+    void compute() { form->click(form->cmdOblicz); }
+};
+
+const Ring kRing{"600", "300", "450", "8", 3};  // eight 24 mm bolts
+
+TEST_F(RingComputeTest, SolvesEveryCaseAndOpensTheResults)
+{
+    Morvo3OK& f = startWith(kRing, {{"500", "300", "20"}, {"800", "-10", "0"}});
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(k.Klasa_bet, "B20");
+    EXPECT_FLOAT_EQ(k.Rb, 10.6f);
+    EXPECT_EQ(k.Fi_sruby, 24);
+    EXPECT_DOUBLE_EQ(k.As_sruby, 3.53);
+    EXPECT_FLOAT_EQ(k.Rozstaw, static_cast<Single>(450 * 6.28318530717958 / 8));
+    EXPECT_DOUBLE_EQ(k.R_rdzenia, 120.0 / 8 * (1 + 0.25));
+    EXPECT_FLOAT_EQ(k.Stal_fd, 205);
+
+    // Case 1 cracks: its stresses hold the integrated equilibrium of the ring.
+    const test::IntegratedRing ring{60, 30, 45, 8, 3.53, k.n_Eb};
+    const double d = k.Os_a[1], gradient = k.Sig_b[1] / (60 - d);
+    const auto resultant = ring.resultant(d, gradient);
+    EXPECT_NEAR(resultant.force, k.Obc_NkG[1], 1e-6 * k.Obc_NkG[1]);
+    EXPECT_NEAR(resultant.moment, k.Obc_MkG[1] * 100, 1e-6 * k.Obc_MkG[1] * 100);
+    EXPECT_NEAR(k.Sig_s[1], gradient * k.n_Eb * (45 + d), 1e-9 * k.Sig_s[1]);
+    // Case 2, within the kern with a negative moment: wholly compressed by |M|.
+    EXPECT_DOUBLE_EQ(k.Obc_e[2], 10 * 101.971621297793 / (800 * 101.971621297793) * 100);
+    EXPECT_NEAR(k.Sig_b[2], k.Obc_NkG[2] / ring.area() + k.Obc_NkG[2] * k.Obc_e[2] * 60 / ring.inertia(),
+                1e-9 * k.Sig_b[2]);
+    EXPECT_EQ(k.Sig_s[2], 0);
+    EXPECT_FLOAT_EQ(k.Max_sigb, static_cast<Single>(std::max(k.Sig_b[1], k.Sig_b[2])));
+    EXPECT_FLOAT_EQ(k.Max_sigs, static_cast<Single>(k.Sig_s[1]));
+    EXPECT_FLOAT_EQ(k.Max_S, static_cast<Single>(k.Max_sigs * 3.53));
+    EXPECT_EQ(f.Text7[1].Text, "-10");
+    EXPECT_EQ(k.Obc_M[2], -10);
+}
+
+TEST_F(RingComputeTest, ANegativeMomentActsAsAPositiveOneOfTheSameSize)
+{
+    startWith(kRing, {{"500", "300", "0"}, {"500", "-300", "0"}});
+    compute();
+    ASSERT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.Obc_e[2], k.Obc_e[1]);
+    EXPECT_EQ(k.Os_a[2], k.Os_a[1]);
+    EXPECT_EQ(k.Sig_b[2], k.Sig_b[1]);
+    EXPECT_EQ(k.Sig_s[2], k.Sig_s[1]);
+    EXPECT_GT(k.Sig_s[2], 0);
+}
+
+struct Refusal {
+    const char* name;
+    Ring ring;
+    const char* N3;       // N of case 3
+    const char* message;
+    const char* title;
+};
+
+class ARefusedInput : public RingComputeTest, public ::testing::WithParamInterface<Refusal> {};
+
+// Every refusal comes before anything is computed: the results of the last computation stay.
+TEST_P(ARefusedInput, IsToldBeforeAnythingIsComputed)
+{
+    const Refusal& r = GetParam();
+    startWith(kRing, {{"500", "300", "20"}, {"400", "10", "0"}, {"300", "0", "0"}});
+    form->selectTab(form->SSTab1, 1);
+    form->choose(form->cmbStal, 0);
+    compute();
+    ASSERT_EQ(resultsOpened, 1);
+    const MorvoKOK before = k;
+
+    setRing(r.ring);
+    form->selectTab(form->SSTab1, 2);
+    form->edit(form->Text6[2], r.N3);
+    messages.expect(r.message);
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(messages.shown().back().title, r.title);
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.Sig_b, before.Sig_b);
+    EXPECT_EQ(k.Os_a, before.Os_a);
+    EXPECT_EQ(k.Max_sigb, before.Max_sigb);
+    EXPECT_EQ(k.Rz_cm, before.Rz_cm);
+    EXPECT_EQ(k.Liczba_srub, before.Liczba_srub);
+    EXPECT_EQ(k.Obc_N, before.Obc_N);
+}
+
+constexpr const char* kNotANumberText = "Podany ciąg znaków nie tworzy liczby";
+constexpr const char* kOffRing = "Śruby muszą leżeć na pierścieniu: promień rozmieszczenia śrub musi być "
+                                 "większy od zera, nie większy od Rz i nie mniejszy od Rw!";
+
+INSTANTIATE_TEST_SUITE_P(
+    RingCompute, ARefusedInput,
+    ::testing::Values(
+        Refusal{"RingOfNoWidth", {"1200", "1200", "1200", "8", 3}, "300",
+                "Promień zewnętrzny pierścienia musi być większy od wewnętrznego!", "Morvo 2005"},
+        Refusal{"NegativeInnerRadius", {"600", "-1", "450", "8", 3}, "300",
+                "Promień wewnętrzny pierścienia nie może być ujemny!", "Morvo 2005"},
+        Refusal{"OuterRadiusNoNumber", {"6o0", "300", "450", "8", 3}, "300", kNotANumberText, "Morvo 2005"},
+        Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
+                "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
+        Refusal{"FiftyOneBolts", {"6000", "300", "4500", "51", 0}, "300",
+                "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
+        Refusal{"SpacingBelowTwoDiameters", {"600", "0", "100", "8", 6}, "300", "Za mały rozstaw śrub!", "UWAGA:"},
+        Refusal{"NoSuchBoltOfTheSteel", {"2000", "300", "1000", "8", 7}, "300",
+                "Norma nie przewiduje takich śrub", "Morvo 2005"},
+        Refusal{"TensionInCaseThree", kRing, "-5",
+                "Program nie wykonuje obliczeń dla zakotwień rozciąganych", "Schemat nr 3"},
+        Refusal{"NoAxialForceInCaseThree", kRing, "0", "Program nie wykonuje obliczeń dla siły N = 0",
+                "Schemat nr 3"},
+        Refusal{"LoadNoNumber", kRing, "3OO", kNotANumberText, "Schemat nr 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RingComputeTest, TheSpacingRuleAcceptsTwoDiametersExactly)
+{
+    // R = 100 mm, 8 bolts: 78.54 mm spacing takes a 36 mm bolt (72 mm), not a 42 mm one.
+    startWith({"600", "0", "100", "8", 5}, {{"500", "300", "0"}});
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+    // 50 bolts of 12 mm on a circle whose spacing rounds to 24 mm exactly.
+    enterRing({"600", "0", "190.98593171", "50", 0});
+    compute();
+    EXPECT_EQ(k.Rozstaw, 24.0f);
+    EXPECT_EQ(resultsOpened, 2);
+    enterRing({"600", "0", "190.98", "50", 0});
+    messages.expect("Za mały rozstaw śrub!");
+    compute();
+    EXPECT_EQ(resultsOpened, 2);
+}
+
+TEST_F(RingComputeTest, ARingOneMillimetreWideIsComputed)
+{
+    startWith({"1200", "1199", "1199.5", "8", 3}, {{"500", "300", "0"}});
+    compute();
+    EXPECT_EQ(resultsOpened, 1);
+}
+
+struct SteelBand {
+    int steel;      // list position 0..5
+    int diameter;   // list position
+    Single fd, ft;
+};
+
+class TheSteelBand : public RingComputeTest, public ::testing::WithParamInterface<SteelBand> {};
+
+TEST_P(TheSteelBand, FollowsTheRingsBoltDiameter)
+{
+    const SteelBand& b = GetParam();
+    startWith({"2000", "0", "1000", "8", b.diameter}, {{"500", "300", "0"}});
+    form->selectTab(form->SSTab1, 1);
+    form->choose(form->cmbStal, static_cast<Integer>(b.steel));
+    compute();
+    ASSERT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.Stal_fd, b.fd);
+    EXPECT_EQ(k.Stal_ft, b.ft);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingCompute, TheSteelBand,
+                         ::testing::Values(SteelBand{4, 4, 350, 357}, SteelBand{4, 3, 360, 365.5f},
+                                           SteelBand{0, 1, 175, 165.75f}, SteelBand{0, 5, 165, 157.25f}));
+
+TEST_F(RingComputeTest, AReinforcedFootingOfB37TakesRb20)
+{
+    Morvo3OK& f = startWith(kRing, {{"500", "300", "0"}});
+    f.selectTab(f.SSTab1, 1);
+    f.choose(f.cmbBeton, 4);
+    leave(f.cmbBeton);
+    compute();
+    ASSERT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.Klasa_bet, "B37");
+    EXPECT_FLOAT_EQ(k.Rb, 20.0f);
+    EXPECT_EQ(k.Eb, 32000);
+    EXPECT_FLOAT_EQ(k.Wsp_zak2, 0.632f);
+}
+
+}  // namespace
+}  // namespace morvo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "device/clipboard/clipboard_store.h"
+#include "device/metafile_pictures.h"
+#include "process/program_runner.h"
+#include "report/print_job.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvo::test {
+
+// Stands in for the print utility: records each job, answers with a result file and, for a
+// preview, a metafile where the job's mode puts it.
+class FakeUtility : public ProgramRunner {
+public:
+    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard, CommandFiles files)
+        : dir_(dir), clipboard_(clipboard), files_(std::move(files))
+    {
+    }
+
+    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
+    {
+        EXPECT_EQ(program, dir_ / "Q17_drk");
+        EXPECT_EQ(arguments, std::vector<std::string>{(dir_ / "W_KK.txt").string()});
+        if (outcome != Outcome::Ended) return outcome;
+        const auto job = readTextLines(dir_ / "W_KK.txt").value();
+        jobs.push_back(job.at(0));
+        jobWrittenFirst.push_back(std::filesystem::last_write_time(dir_ / "W_KK.txt") <
+                                  std::filesystem::last_write_time(dir_ / files_.document));
+        headers.push_back(readTextLines(dir_ / files_.pageHeader).value());
+        writeBytes(dir_ / "W_X.txt", result);
+        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
+        if (job[0].starts_with("-2,") && picture) writeBytes(dir_ / "$a1.emf", "EMF preview");
+        return Outcome::Ended;
+    }
+
+    Outcome outcome = Outcome::Ended;
+    std::string result = "           1           3\r\n";
+    bool picture = true;
+    std::vector<std::string> jobs;
+    std::vector<bool> jobWrittenFirst;
+    std::vector<std::vector<std::string>> headers;
+
+private:
+    std::filesystem::path dir_;
+    const device::ClipboardStore& clipboard_;
+    CommandFiles files_;
+};
+
+// A picture three thousand pixels high for the metafile the fake utility leaves.
+class FakeMetafiles : public device::MetafilePictures {
+public:
+    std::optional<RgbImage> render(const std::string& metafile) const override
+    {
+        if (metafile != "EMF preview") return std::nullopt;
+        RgbImage picture(700, 3000);
+        picture.at(10, 10) = {0, 0, 0};
+        return picture;
+    }
+};
+
+}  // namespace morvo::test

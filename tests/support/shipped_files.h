@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvo::test {
+
+// The lines of a text file shipped beside the programs; each must end with CR LF.
+inline std::vector<std::string> shippedLines(const std::string& name)
+{
+    const std::string path = std::string(MORVO_PROGRAM_DIR) + "/" + name;
+    const auto bytes = readBytes(path);
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << name << " has lines not ended by CR LF";
+    return readTextLines(path).value();
+}
+
+}  // namespace morvo::test
