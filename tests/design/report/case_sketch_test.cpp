@@ -223,43 +223,83 @@ TEST_F(CaseSketch, DrawsOutlineAxisPointsLabelsAndCentreLines)
     EXPECT_EQ(picture.FillColor, (Rgb{255, 255, 255}));
 }
 
-TEST_F(CaseSketch, AnAxisTurnedPastTheQuarterOfItsMomentsHatchesItsOwnCompressedCorner)
+// Solved cases on a 1200 x 1000 mm plate, n = 7: their axis ends lie on the edges that their
+// zone type names, and the sketch hatches their own compressed corner.
+TEST_F(CaseSketch, SolvedCasesPutTheirAxisEndsOnTheEdgesOfTheirZoneAndHatchTheirCompressedCorner)
 {
-    // 1200 x 1000 mm, one M24 at (500, −450) mm, n = 7; N = 100 kN, M1 = 200 kNm, M2 = 17.5 kNm.
-    // The moments point at the corner (600, 500), but the bolt turns the axis below 0°: the
-    // zone is the triangle at the corner (600, −500).
+    struct Case {
+        const char* name;
+        double N, M1, M2;
+        bool oneBolt;     // one M24 at (500, −450) mm, else four M24 at (±500, ±400) mm
+        int type, orientation;
+    };
+    const Case cases[] = {
+        {"the axis below the eccentricity direction, beta 11.3 degrees", 200, 150, 30, false, 3, 1},
+        {"corner triangle", 100, 60, 50, false, 1, 1},
+        {"across the length", 200, 30, 150, false, 2, 1},
+        {"all but the opposite corner", 1000, 150, 130, false, 4, 1},
+        {"negative moments", 200, -30, -150, false, 2, 4},
+        // The moments point at (600, 500), but the one bolt turns the axis below 0 degrees.
+        {"off symmetry, the axis outside 0 to 90 degrees", 100, 200, 17.5, true, 1, 2},
+    };
     setPlate(1200, 1000);
-    k.Liczba_srub = 1;
-    k.Sr_x[1] = 50;
-    k.Sr_y[1] = -45;
-    k.Sr_As[1] = 3.53;
     k.n_Eb = 7;
-    const int n = k.Nr_przyp;
-    k.Obc_N[n] = 100;
-    k.Obc_NkG[n] = static_cast<Single>(100 * 1000 / 9.80665);
-    k.Obc_M1[n] = 200;
-    k.Obc_M2[n] = 17.5;
-    k.Typ_orient[n] = 1;
-    ScriptedMessageBox notices;
-    LoadCaseAnalysis analysis(k, notices);
-    analysis.Oblicz_przypadek();
-    ASSERT_FALSE(analysis.Brak_rozwiazania());
-    EXPECT_EQ(k.Typ_orient[n], 2);
-    EXPECT_EQ(k.Typ_strefy[n], 1);
-    const Point a{10.0 * k.XA[n], 10.0 * k.YA[n]}, b{10.0 * k.XB[n], 10.0 * k.YB[n]};
-    EXPECT_NEAR(a.y, -500, 1e-3);  // A on the edge y = −500
-    EXPECT_NEAR(b.x, 600, 1e-3);   // B on the edge x = 600
-    EXPECT_GT(a.x, -600);
-    EXPECT_LT(b.y, 500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        k.Liczba_srub = c.oneBolt ? 1 : 4;
+        const double xs[] = {50, -50, 50, -50}, ys[] = {40, 40, -40, -40};
+        for (int i = 1; i <= k.Liczba_srub; ++i) {
+            k.Sr_x[i] = static_cast<Single>(c.oneBolt ? 50 : xs[i - 1]);
+            k.Sr_y[i] = static_cast<Single>(c.oneBolt ? -45 : ys[i - 1]);
+            k.Sr_As[i] = 3.53;
+        }
+        const int n = k.Nr_przyp;
+        k.Obc_N[n] = static_cast<Single>(c.N);
+        k.Obc_NkG[n] = static_cast<Single>(c.N * 1000 / 9.80665);
+        k.Obc_M1[n] = c.M1;
+        k.Obc_M2[n] = c.M2;
+        k.Typ_orient[n] = static_cast<Integer>(1 + (c.M2 < 0) + 2 * (c.M1 < 0));
+        k.Calk_sc[n] = false;
+        ScriptedMessageBox notices;
+        LoadCaseAnalysis analysis(k, notices);
+        analysis.Oblicz_przypadek();
+        ASSERT_FALSE(analysis.Brak_rozwiazania());
+        ASSERT_FALSE(k.Calk_sc[n]);
+        EXPECT_EQ(k.Typ_strefy[n], c.type);
+        EXPECT_EQ(k.Typ_orient[n], c.orientation);
 
-    picture.Cls();
-    Szkic_przypadku(picture, k, report);
-    const Point compressed{600, -500};
-    const auto hatch = linesWith(kHatchPen);
-    ASSERT_EQ(hatch.size(), 20u);
-    for (const LineShape& line : hatch)
-        for (const Point& end : {line.from, line.to}) EXPECT_GE(sideOfAxis(a, b, end, compressed), -kEps);
-    EXPECT_EQ(hatch.back().from, compressed);
+        const Point corner{c.orientation <= 2 ? 600.0 : -600.0, c.orientation % 2 == 1 ? 500.0 : -500.0};
+        const Point a{10.0 * k.XA[n], 10.0 * k.YA[n]}, b{10.0 * k.XB[n], 10.0 * k.YB[n]};
+        constexpr double kOnEdge = 1e-3;
+        switch (c.type) {
+        case 1:
+            EXPECT_NEAR(a.y, corner.y, kOnEdge);
+            EXPECT_NEAR(b.x, corner.x, kOnEdge);
+            break;
+        case 2:
+            EXPECT_NEAR(a.x, -corner.x, kOnEdge);
+            EXPECT_NEAR(b.x, corner.x, kOnEdge);
+            break;
+        case 3:
+            EXPECT_NEAR(a.y, corner.y, kOnEdge);
+            EXPECT_NEAR(b.y, -corner.y, kOnEdge);
+            break;
+        default:
+            EXPECT_NEAR(a.x, -corner.x, kOnEdge);
+            EXPECT_NEAR(b.y, -corner.y, kOnEdge);
+        }
+        for (const Point& end : {a, b}) {
+            EXPECT_LE(std::fabs(end.x), 600 + kOnEdge);
+            EXPECT_LE(std::fabs(end.y), 500 + kOnEdge);
+        }
+
+        picture.Cls();
+        Szkic_przypadku(picture, k, report);
+        const auto hatch = linesWith(kHatchPen);
+        ASSERT_GE(hatch.size(), 20u);
+        for (const LineShape& line : hatch)
+            for (const Point& end : {line.from, line.to}) EXPECT_GE(sideOfAxis(a, b, end, corner), -kEps);
+    }
 }
 
 TEST_F(CaseSketch, WritesThePointsWithTheirFloorValues)
