@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/design_input_form.h"
+#include "common/input_ranges.h"
 #include "common/morvopon.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
@@ -100,6 +101,7 @@ private:
     struct RingInput;
     std::optional<RingInput> checkInput();
     std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
+    std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title = {});
     void setInput(const RingInput& input);
 
     MorvoKOK& k;

@@ -78,10 +78,21 @@ std::optional<double> Morvo3OK::fieldNumber(const TextBox& field, const std::str
     return value;
 }
 
+// The number a field holds, if it lies in the field's range; nothing after telling the user.
+std::optional<double> Morvo3OK::fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title)
+{
+    const auto value = fieldNumber(field, title);
+    if (value && !range.contains(*value)) {
+        s_.messageBox.show(stop(range.message(), title.empty() ? kTitle : title));
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
 {
     RingInput in;
-    const auto Rz = fieldNumber(Text3);
+    const auto Rz = fieldNumber(Text3, kRingRadiusRange);
     const auto Rw = Rz ? fieldNumber(Text4) : std::nullopt;
     if (!Rw) return std::nullopt;
     in.Rz = static_cast<Single>(*Rz);
@@ -151,8 +162,12 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
             s_.messageBox.show(stop("Program nie wykonuje obliczeń dla siły N = 0", title));
             return std::nullopt;
         }
-        const auto M = fieldNumber(Text7[c - 1], title);
-        const auto V = M ? fieldNumber(Text5[c - 1], title) : std::nullopt;
+        if (!kAxialForceRange.contains(*N)) {
+            s_.messageBox.show(stop(kAxialForceRange.message(), title));
+            return std::nullopt;
+        }
+        const auto M = fieldNumber(Text7[c - 1], kRingMomentRange, title);
+        const auto V = M ? fieldNumber(Text5[c - 1], kRingShearRange, title) : std::nullopt;
         if (!V) return std::nullopt;
         in.N[c] = static_cast<Single>(*N);
         in.M[c] = static_cast<Single>(*M);

@@ -25,6 +25,10 @@ inline constexpr FieldRange kMoment1Range{"M1 [kNm]", -100000, 100000};
 inline constexpr FieldRange kMoment2Range{"M2 [kNm]", -100000, 100000};
 inline constexpr FieldRange kShearXRange{"Vx [kN]", -100000, 100000};
 inline constexpr FieldRange kShearYRange{"Vy [kN]", -100000, 100000};
+// The ring program's outer radius and loads.
+inline constexpr FieldRange kRingRadiusRange{"Promień zewnętrzny pierścienia (Rz) mm", 25, 5000};
+inline constexpr FieldRange kRingMomentRange{"M [kNm]", -100000, 100000};
+inline constexpr FieldRange kRingShearRange{"V [kN]", -100000, 100000};
 // The user's own steel grades, MPa.
 inline constexpr FieldRange kDesignStrengthRange{"Wytrzymałość obliczeniowa", 50, 1500};
 inline constexpr FieldRange kTensileStrengthRange{"Wytrzymałość na rozciąganie", 50, 1500};

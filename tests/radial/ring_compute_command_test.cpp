@@ -147,12 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NegativeInnerRadius", {"600", "-1", "450", "8", 3}, "300",
                 "Promień wewnętrzny pierścienia nie może być ujemny!", "Morvo 2005"},
         Refusal{"OuterRadiusNoNumber", {"6o0", "300", "450", "8", 3}, "300", kNotANumberText, "Morvo 2005"},
+        Refusal{"OuterRadiusNoRingHas", {"1e30", "300", "450", "8", 3}, "300",
+                "Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000", "Morvo 2005"},
         Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
                 "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
-        Refusal{"FiftyOneBolts", {"6000", "300", "4500", "51", 0}, "300",
+        Refusal{"FiftyOneBolts", {"5000", "300", "4500", "51", 0}, "300",
                 "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
         Refusal{"SpacingBelowTwoDiameters", {"600", "0", "100", "8", 6}, "300", "Za mały rozstaw śrub!", "UWAGA:"},
         Refusal{"NoSuchBoltOfTheSteel", {"2000", "300", "1000", "8", 7}, "300",
@@ -161,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Program nie wykonuje obliczeń dla zakotwień rozciąganych", "Schemat nr 3"},
         Refusal{"NoAxialForceInCaseThree", kRing, "0", "Program nie wykonuje obliczeń dla siły N = 0",
                 "Schemat nr 3"},
-        Refusal{"LoadNoNumber", kRing, "3OO", kNotANumberText, "Schemat nr 3"}),
+        Refusal{"LoadNoNumber", kRing, "3OO", kNotANumberText, "Schemat nr 3"},
+        Refusal{"AxialForceNoDesignHas", kRing, "1e30", "Pole „N [kN]” przyjmuje wartości od 0 do 100000",
+                "Schemat nr 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RingComputeTest, TheSpacingRuleAcceptsTwoDiametersExactly)
