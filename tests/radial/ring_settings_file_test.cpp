@@ -96,7 +96,7 @@ TEST(RingSettingsFile, AMissingOrCorruptFileGivesTheDefaults)
 
 std::string storedRatio(const test::TempDir& dir) { return (*readTextLines(dir / kRingSettingsFileName))[5]; }
 
-TEST_F(Morvo3OKTest, AComputedRatioIsKeptUnroundedAndStoredInWholeHundredths)
+TEST_F(Morvo3OKTest, AComputedRatioIsKeptUnroundedAndStoredToItsNearestHundredth)
 {
     Morvo3OK& f = start();
     f.choose(f.cmbBeton, 3);
