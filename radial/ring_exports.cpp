@@ -139,8 +139,7 @@ private:
 
     std::string Linia_strony() const
     {
-        return formatDateTime(now_, "dd/mm/yy") + "     " + formatDateTime(now_, "hh:mm") + std::string(126, ' ') +
-               "Strona " + formatNumber(static_cast<double>(page_), "####");
+        return headerTime(now_, 126, page_);
     }
 
     void par(const std::string& text) { lines_.push_back(kPar + rtfText(text)); }

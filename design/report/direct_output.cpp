@@ -36,8 +36,7 @@ void DirectOutput::Koniec_strony(Integer& Biez_Y, Integer& dcx2)
     printer_.NewPage();
     ++page_;
     auto header = headerLines(report_, k_);
-    header[5] = formatDateTime(now_, "dd/mm/yy") + "     " + formatDateTime(now_, "hh:mm") + std::string(120, ' ') +
-                "Strona " + formatNumber(static_cast<double>(page_), "####");
+    header[5] = headerTime(now_, 120, page_);
     printer_.CurrentY = kHeaderTop;
     for (const auto& line : header) {
         printer_.CurrentX = dcx2;

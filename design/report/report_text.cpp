@@ -2,6 +2,7 @@
 
 #include "format/format_locale.h"
 #include "format/number_format.h"
+#include "text/utf8.h"
 
 #include <chrono>
 
@@ -36,17 +37,7 @@ std::string loadRow(const MorvoK& k, int n)
 
 }  // namespace
 
-std::string footingLabel(const std::string& answer)
-{
-    // Cut at a character boundary: the text is UTF-8.
-    std::size_t characters = 0, end = 0;
-    while (end < answer.size() && characters < kFootingLabelLength) {
-        ++end;
-        while (end < answer.size() && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) ++end;
-        ++characters;
-    }
-    return answer.substr(0, end);
-}
+std::string footingLabel(const std::string& answer) { return utf8Prefix(answer, kFootingLabelLength); }
 
 std::tm localNow()
 {
@@ -62,9 +53,19 @@ void fillHeader(std::array<std::string, 8>& Nagl, const std::string& standards, 
     Nagl[1] = "Zakotwienie słupów stalowych wg PN-B-03215:1999 oraz " + standards;
     Nagl[2] = maker;
     Nagl[4] = project;
-    Nagl[5] = formatDateTime(now, "dd/mm/yy") + "     " + formatDateTime(now, "hh:mm");
+    Nagl[5] = headerTime(now);
     Nagl[6] = "Strona ";
     Nagl[7] = footing;
+}
+
+std::string headerTime(const std::tm& now)
+{
+    return formatDateTime(now, "dd/mm/yy") + "     " + formatDateTime(now, "hh:mm");
+}
+
+std::string headerTime(const std::tm& now, std::size_t blanks, Integer page)
+{
+    return headerTime(now) + std::string(blanks, ' ') + "Strona " + formatNumber(static_cast<double>(page), "####");
 }
 
 void buildHeader(ReportText& report, const MorvoK& k, const std::tm& now)

@@ -23,6 +23,10 @@ std::string footingLabel(const std::string& answer);
 // The local time now, for the header lines.
 std::tm localNow();
 
+// The header's time line: the date and the time; with a page, blanks and "Strona " and the page.
+std::string headerTime(const std::tm& now);
+std::string headerTime(const std::tm& now, std::size_t blanks, Integer page);
+
 // Header lines 1, 2 and 4 to 7: the standards, the maker, the project, the time, "Strona " and
 // the footing label.
 void fillHeader(std::array<std::string, 8>& Nagl, const std::string& standards, const std::string& maker,

@@ -320,8 +320,7 @@ void RtfPageAccount::Rtf_nowa_strona(Single& position, Single height)
 {
     if (static_cast<Single>(position + height) > kPageLimit) {
         ++page_;
-        header_[5] = formatDateTime(now_, "dd/mm/yy") + "     " + formatDateTime(now_, "hh:mm") + std::string(80, ' ') +
-                    "Strona " + formatNumber(static_cast<double>(page_), "####");
+        header_[5] = headerTime(now_, 80, page_);
         const auto page = rtfNewPage({header_.begin(), header_.end()});
         lines_.insert(lines_.end(), page.begin(), page.end());
         position = 1;

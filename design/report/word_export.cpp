@@ -5,6 +5,7 @@
 #include "report/page_description.h"
 #include "report/report_blocks.h"
 #include "runtime/conversions.h"
+#include "text/utf8.h"
 
 #include <array>
 
@@ -20,17 +21,6 @@ constexpr int kPageBreakOffset = 600, kNextPageDrop = 250;
 constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kPageBreak = "\r\f";
 
-// The first characters of a UTF-8 text.
-std::string firstCharacters(const std::string& text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < text.size() && characters < count; ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    }
-    return text.substr(0, end);
-}
-
 class WordReport {
 public:
     WordReport(WordDocument& document, const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir)
@@ -40,7 +30,7 @@ public:
 
     void build()
     {
-        for (const auto& line : headerLines(report_, k_)) append(firstCharacters(line, kLongestHeaderLine));
+        for (const auto& line : headerLines(report_, k_)) append(utf8Prefix(line, kLongestHeaderLine));
         const int top = toInteger((k_.Liczba_srub + 13) * kLineStep);
         base_ = toInteger((k_.Liczba_przyp + 4) * kLineStep + top + 120);
         place(kGeneralDrawingFile, "Picture 2", top, 50);

@@ -77,4 +77,14 @@ std::string toUtf8(std::u16string_view utf16)
     return out;
 }
 
+std::string utf8Prefix(std::string_view utf8, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < utf8.size() && characters < count; ++characters) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace morvo
