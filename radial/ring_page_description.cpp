@@ -1,8 +1,9 @@
 #include "radial/ring_page_description.h"
 
+#include "common/report_files.h"
 #include "common/shared_procedures.h"
-#include "report/page_description.h"
 #include "report/artwork.h"
+#include "report/page_description.h"
 #include "text/text_file.h"
 
 namespace morvo {
@@ -91,7 +92,7 @@ private:
     {
         caseText(k_.Linie_dobor[1], ",1,,3.5,1.,0.,0,1,0,400,5");
         y_ += 4.8f;
-        picture("5, 80., " + Liczba_z_kropka(y_, "##0.0") + ",86.8,30.5", kRingAnchorSketchFileName);
+        picture("5, 80., " + Liczba_z_kropka(y_, "##0.0") + ",86.8,30.5", kAnchorSketchFileName);
         for (int i = 2; i <= 6; ++i) caseLine(k_.Linie_dobor[i]);
         y_ += 12.0f;
         for (int i = 7; i <= k_.Ile_dobor; ++i) caseLine(k_.Linie_dobor[i]);

@@ -13,7 +13,6 @@ namespace morvo {
 inline constexpr const char* kRingDocumentFileName = "MORVORAD.wyd";
 inline constexpr const char* kRingPageHeaderFileName = "MORVORAD1.wyd";
 inline const CommandFiles kRingCommandFiles{kRingDocumentFileName, kRingPageHeaderFileName};
-inline constexpr const char* kRingAnchorSketchFileName = "Szkick.bmp";
 
 // The page header the print utility draws on every page of the ring report.
 std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK& k);

@@ -46,12 +46,14 @@ void Morvo3OK::Rysuj_P1()
     }
 }
 
+// Draws from the fields alone: what they hold is checked only by the compute command and the
+// settings, so an unusable ring shown here never replaces the last usable one.
 void Morvo3OK::drawRing()
 {
-    k.R_zewn = toSingle(fieldValue(Text3));
-    k.R_wewn = toSingle(fieldValue(Text4));
-    k.R_srub = toSingle(fieldValue(Text11));
-    k.Liczba_srub = toInteger(fieldValue(Text12));
+    const double Rz = toSingle(fieldValue(Text3));
+    const double Rw = toSingle(fieldValue(Text4));
+    const double R = toSingle(fieldValue(Text11));
+    const int bolts = toInteger(fieldValue(Text12));
 
     Canvas& c = Picture1.canvas();
     const double xc = Picture1.Width / 2, yc = Picture1.Height / 2;
@@ -60,19 +62,19 @@ void Morvo3OK::drawRing()
     c.ForeColor = QBColor(0);
     c.DrawStyle = LineStyle::Solid;
     c.Circle(xc, yc, r0);
-    c.Circle(xc, yc, Int(r0 * divide(k.R_wewn, k.R_zewn)));
+    c.Circle(xc, yc, Int(r0 * divide(Rw, Rz)));
 
     c.ForeColor = QBColor(3);
     c.DrawStyle = LineStyle::DashDot;
-    const double r = Int(r0 * k.R_srub / k.R_zewn);
+    const double r = Int(r0 * R / Rz);
     c.Circle(xc, yc, r);
 
-    const double step = divide(2 * kPi, k.Liczba_srub);
+    const double step = divide(2 * kPi, bolts);
     c.DrawStyle = LineStyle::Solid;
     c.ForeColor = QBColor(12);
     c.FillColor = QBColor(12);
     c.FillStyle = Canvas::Fill::Solid;
-    for (int i = 1; i <= k.Liczba_srub; ++i)
+    for (int i = 1; i <= bolts; ++i)
         c.Circle(xc + r * std::cos((i - 1) * step), yc + r * std::sin((i - 1) * step), kBoltRadius);
     c.FillStyle = Canvas::Fill::Transparent;
 }

@@ -9,6 +9,10 @@ inline constexpr const char* kPlateSketchFileName = "morvorob.bmp";
 // The box the report places it in, mm: the preview has its proportions, so the plate is to scale.
 inline constexpr double kPlateSketchBoxWidth = 70.1, kPlateSketchBoxHeight = 46.6;
 
+// The drawing of the anchor chosen, which the anchor dialog and the results windows save and the
+// report places.
+inline constexpr const char* kAnchorSketchFileName = "Szkick.bmp";
+
 // The plate-thickness block of the report by slot 1..8: the lines each case writes and the
 // sketch file saved for it (slot 4 has none).
 struct PlateSlotReport {

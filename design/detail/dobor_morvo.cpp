@@ -1,6 +1,7 @@
 #include "detail/dobor_morvo.h"
 
 #include "common/messages.h"
+#include "common/report_files.h"
 #include "common/shared_procedures.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
@@ -14,7 +15,6 @@ namespace morvo {
 namespace {
 
 constexpr const char* kThicknessPrompt = "Podaj łączną grubość blachy czołowej i podlewki w mm";
-constexpr const char* kAnchorSketchFile = "Szkick.bmp";
 constexpr const char* kNotRecommended = " (nie zalecane)";
 constexpr Integer kLastRecommendedForPlate = 3;   // St0S, St3.., St4.. take hooked anchors
 
@@ -168,18 +168,17 @@ void Dobor_morvo::cmdOK_Click()
         lines[6] = t[31] + std::to_string(sizes_.a) + " x " + std::to_string(sizes_.a) + " x " + mm(sizes_.t);
         n = 7;
         if (AnchorSizes::largePlate(d_)) lines[n++] = t[32] + lblL1.Caption;
-        lines[n] = t[29] + lblLcalk[tab].Caption + t[30];
     } else {
         lines[6] = t[24] + lblLh.Caption;
         lines[7] = t[25] + lblD.Caption;
         n = 8;
-        lines[n] = t[29] + lblLcalk[tab].Caption + t[30];
     }
+    lines[n] = t[29] + lblLcalk[tab].Caption + t[30];
     c_.Ile_dobor = static_cast<Integer>(n + 1);
     lines[n + 1] = t[28] + mm(tpg_);
     c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
     std::error_code ignored;
-    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), programDir_ / kAnchorSketchFile,
+    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), programDir_ / kAnchorSketchFileName,
                                std::filesystem::copy_options::overwrite_existing, ignored);
     Hide();
     Unload();

@@ -10,7 +10,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 namespace morvo {
 

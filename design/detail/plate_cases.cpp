@@ -26,7 +26,6 @@ Integer wholeMillimetres(Single t) { return toInteger(Int(static_cast<double>(t)
 struct AlphaRow {
     std::vector<Single> r;
     std::vector<Single> alpha;
-    Single lowest, highest;
     const char* belowMessage;
     const char* aboveMessage;
 };
@@ -35,18 +34,15 @@ const AlphaRow& alphaRow(SupportedEdges edges)
 {
     static const AlphaRow four{{0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
                                {0.354f, 0.414f, 0.466f, 0.506f, 0.537f, 0.556f},
-                               0.5f, 1.0f,
                                "Zbyt długi fragment balchy (l/b>2)!",
                                "Zbyt szeroki fragment balchy (b/l>2)!"};
     static const AlphaRow three{{0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.5f, 2.0f},
                                 {0.488f, 0.595f, 0.661f, 0.697f, 0.714f, 0.720f, 0.721f, 0.719f, 0.718f,
                                  0.714f, 0.711f, 0.707f},
-                                0.3f, 2.0f,
                                 "Zbyt długi fragment balchy (b/l<0.3)!",
                                 "Zbyt szeroki fragment balchy (b/l>2)!"};
     static const AlphaRow two{{0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
                               {0.795f, 0.914f, 1.008f, 1.084f, 1.139f, 1.187f},
-                              0.5f, 1.0f,
                               "Zbyt długi fragment balchy (b/l<0.5)!",
                               "Zbyt szeroki fragment balchy (b/l>1)!"};
     switch (edges) {
@@ -142,8 +138,8 @@ Thickness supportedPart(SupportedEdges edges, const SupportedPart& part, Single 
     if (part.l < part.b) return kLengthBelowWidth;
     const Single r = static_cast<Single>(part.b) / static_cast<Single>(part.l);
     const AlphaRow& row = alphaRow(edges);
-    if (r < row.lowest) return row.belowMessage;
-    if (r > row.highest) return row.aboveMessage;
+    if (r < row.r.front()) return row.belowMessage;
+    if (r > row.r.back()) return row.aboveMessage;
     const Single alphaL = *supportedPartAlpha(edges, r) * static_cast<Single>(part.l);
     return static_cast<Single>(alphaL * root(static_cast<double>(part.sigma) / fd));
 }

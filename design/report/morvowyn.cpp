@@ -3,8 +3,8 @@
 #include "canvas/picture_renderer.h"
 #include "common/messages.h"
 #include "common/print_result.h"
+#include "common/report_files.h"
 #include "common/shared_procedures.h"
-#include "format/number_format.h"
 #include "input/settings_file.h"
 #include "report/artwork.h"
 #include "report/case_sketch.h"
@@ -12,13 +12,7 @@
 #include "report/rtf_export.h"
 #include "report/text_export.h"
 #include "report/word_export.h"
-#include "runtime/conversions.h"
 #include "text/text_file.h"
-
-#include <cmath>
-#include <fstream>
-#include <functional>
-#include <iterator>
 
 namespace morvo {
 
@@ -27,7 +21,6 @@ namespace {
 constexpr const char* kTitle = "Morvo 2005 Pr";
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
-constexpr const char* kAnchorSketchFile = "Szkick.bmp";
 
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -153,7 +146,7 @@ bool MorvoWyn::Zapisz_wyd()
 {
     return runs_.writeFile([this] {
         if (k.Ile_dobor >= 1 && k.Typ_kotwy >= 1 && k.Typ_kotwy <= imlKotwy.count())
-            copyPicture(imlKotwy.ListImages(k.Typ_kotwy), programDir_ / kAnchorSketchFile);
+            copyPicture(imlKotwy.ListImages(k.Typ_kotwy), programDir_ / kAnchorSketchFileName);
         morvo::Zapisz_wyd(report, k, programDir_);
     });
 }

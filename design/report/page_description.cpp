@@ -2,7 +2,6 @@
 
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "report/report_blocks.h"
 #include "text/text_file.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "common/report_files.h"
 #include "report/report_text.h"
 
 #include <array>
@@ -12,7 +13,6 @@ namespace morvo {
 // What every report writer (page description, RTF, text, word-processor document) takes from
 // the report arrays, in the one block order they all walk.
 
-inline constexpr const char* kAnchorSketchFileName = "Szkick.bmp";
 // The picture that stands for a case without a sketch of its own.
 inline constexpr const char* kNoSketchPicture = "gkrys0.bmp";
 

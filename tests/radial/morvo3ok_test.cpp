@@ -161,6 +161,22 @@ TEST_F(Morvo3OKTest, FieldsWithoutAUsableValueKeepTheLastRingInTheSettings)
     EXPECT_EQ(lines[21], " 8            Liczba_srub");
 }
 
+TEST_F(Morvo3OKTest, ARingThePreviewCannotDrawDoesNotReplaceTheLastRingInTheSettings)
+{
+    Morvo3OK& f = start();
+    f.selectTab(f.SSTab1, 1);
+    f.edit(f.Text3, "0");
+    f.selectTab(f.SSTab1, 3);
+    messages.expect("11K3!!");
+    messages.expect("11K3!!");
+    f.edit(f.Text12, "0");
+    ASSERT_TRUE(messages.allShown());
+    f.click(f.cmdKoniec);
+    const auto lines = *readTextLines(dir / kRingSettingsFileName);
+    EXPECT_EQ(lines[13], "600           R_zewn");
+    EXPECT_EQ(lines[21], " 8            Liczba_srub");
+}
+
 TEST_F(Morvo3OKTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramStays)
 {
     Morvo3OK& f = start();
