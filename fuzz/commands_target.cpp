@@ -10,6 +10,7 @@
 #include "print/drawing_state.h"
 
 #include "dialogs/scripted_output_dialogs.h"
+#include "text/text_file.h"
 
 #include <array>
 #include <climits>
@@ -30,13 +31,7 @@ constexpr std::array<print::Margins, 4> kMargins{{{0.5, 0.5, 0.5}, {1.0, 0.5, 1.
 std::vector<std::string> linesOf(std::string_view text)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "print/command_line.h"
 
 #include "print/field_readers.h"
+#include "print/fixed_columns.h"
 
 #include <array>
 #include <vector>
@@ -42,13 +43,6 @@ const std::array<Fields, kLastCommand + 1>& columnTable()
     return table;
 }
 
-std::string rightAligned(long number)
-{
-    std::string text = std::to_string(number);
-    if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
-    return text;
-}
-
 }  // namespace
 
 std::span<const FieldColumns> fieldColumns(int command)
@@ -67,7 +61,7 @@ bool normaliseCommandLine(std::string& line)
     if (!number || *number < kFirstCommand || *number > kLastCommand) return false;
 
     std::string fixed(kCommandLineColumns, ' ');
-    fixed.replace(0, 2, rightAligned(*number));
+    fixed.replace(0, 2, rightAligned(*number, 2));
     std::size_t fieldStart = comma + 1;
     for (const FieldColumns& field : fieldColumns(static_cast<int>(*number))) {
         comma = line.find(',', fieldStart);

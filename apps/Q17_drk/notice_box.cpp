@@ -1,25 +1,16 @@
 #include "notice_box.h"
 
-#include <QGuiApplication>
+#include "dialogs/qt_output_dialogs.h"
+
 #include <QMessageBox>
 
 #include <iostream>
 
 namespace morvo::print {
 
-namespace {
-
-bool displayAvailable()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != "offscreen" && platform != "minimal";
-}
-
-}  // namespace
-
 MsgAnswer NoticeBox::show(const Message& message)
 {
-    if (!displayAvailable()) {
+    if (!canShowWindows()) {
         std::cerr << message.title << ": " << message.text << '\n';
         return MsgAnswer::OK;
     }

@@ -8,13 +8,13 @@
 
 namespace morvo {
 
-namespace {
-
 bool canShowWindows()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
 }
+
+namespace {
 
 QString nameFilter(const FileFilter& filter)
 {

@@ -5,6 +5,9 @@
 
 namespace morvo {
 
+// A window can be shown: the platform is not the offscreen or minimal one.
+bool canShowWindows();
+
 // The save-file and print dialogs as Qt windows. Without a screen to show them on (the
 // offscreen platform) they cannot be answered: the save dialog gives nothing and the print
 // dialog fails.

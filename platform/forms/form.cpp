@@ -1,12 +1,14 @@
 #include "forms/form.h"
 
+#include "canvas/picture_renderer.h"
+
 #include <algorithm>
 
 namespace morvo {
 
 Bounds pixels(int left, int top, int width, int height)
 {
-    constexpr Single kTwips = 15;
+    constexpr auto kTwips = static_cast<Single>(kTwipsPerPixel);
     return {left * kTwips, top * kTwips, width * kTwips, height * kTwips};
 }
 

@@ -1,12 +1,12 @@
 #include "wordproc/rtf.h"
 
 #include "text/cp1250.h"
+#include "text/text_file.h"
 #include "text/utf8.h"
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <variant>
 
 namespace morvo {
 
@@ -67,18 +67,6 @@ std::uint32_t le32(const std::string& bytes, std::size_t at)
 std::uint16_t le16(const std::string& bytes, std::size_t at)
 {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) + 256 * static_cast<unsigned char>(bytes[at + 1]));
-}
-
-std::optional<std::string> readSmallFile(const std::filesystem::path& file)
-{
-    std::error_code failed;
-    if (!std::filesystem::is_regular_file(file, failed)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, failed);
-    if (failed || size > kLargestPicture) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 // A packed device-independent bitmap (information header, colour table, pixel rows) from the
@@ -150,7 +138,8 @@ std::string rtfText(std::string_view utf8, int symbolFont)
 std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile, int boxWidthTwips,
                                            int boxHeightTwips)
 {
-    const auto file = readSmallFile(bmpFile);
+    const auto bytes = readFileBytes(bmpFile, kLargestPicture);
+    const auto* file = std::get_if<std::string>(&bytes);
     const auto dib = file ? packedDib(*file) : std::nullopt;
     if (!dib) return std::nullopt;
     const std::int32_t height = static_cast<std::int32_t>(std::abs(static_cast<long long>(dib->height)));

@@ -1,12 +1,11 @@
 // Every committed input of the fuzz targets, the ones that once broke the print utility among
 // them, goes again through its target's entry point. A target aborts when an invariant breaks.
 #include "fuzz/targets.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace morvo::fuzz {
@@ -21,10 +20,10 @@ std::size_t replay(const std::string& name, Target target)
 {
     std::size_t count = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(MORVO_FUZZ_CORPUS) / name)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = test::readBytes(entry.path());
         SCOPED_TRACE(entry.path().string());
-        EXPECT_EQ(target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        // A broken check of the target aborts the run.
+        target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         ++count;
     }
     return count;
