@@ -2,6 +2,7 @@
 
 #include "calc/neutral_axis_solver.h"
 #include "common/bolt_shear.h"
+#include "common/messages.h"
 #include "format/number_format.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace morvo {
 
 namespace {
 
-constexpr double kG_per_kN = 1000 / 9.80665;
 constexpr double kMPa_per_kG_cm2 = 9.80665 / 100;
 // A moment of at most this much [kNm] is replaced by a small one, so neither is ever zero.
 constexpr double kSmallMoment = 0.006;
@@ -184,7 +184,7 @@ bool LoadCaseAnalysis::analysePartlyCompressed(int loadCase)
 // without results.
 void LoadCaseAnalysis::noEquilibrium()
 {
-    const Message approximate("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.", MsgIcon::None, "Morvo 2005 Pr");
+    const Message approximate("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.", MsgIcon::None, kProgramTitle);
     if (!boltMoved_) {
         messages_.show(approximate);
         boltMoved_ = true;

@@ -7,6 +7,9 @@
 
 namespace morvo {
 
+// Kilograms-force in a kilonewton: the analysis works in kG, kG·cm and kG/cm².
+inline constexpr double kG_per_kN = 1000 / 9.80665;
+
 // Analyses the load cases of one computation: the concrete stress under the plate, the forces
 // and stresses of the bolts in tension, the concrete check and the transfer of the horizontal
 // force, written as result lines of the report. The loads, materials and bolt core areas are

@@ -34,7 +34,7 @@ AnchorChoice mainAnchorChoice(MorvoK& k)
             k.Linie_dobor,
             k.Ile_dobor,
             k.Typ_kotwy,
-            "Morvo 2005 Pr"};
+            kProgramTitle};
 }
 
 Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,

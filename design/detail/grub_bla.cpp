@@ -15,7 +15,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005 Pr";
+constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kWanted = "Wymagana ...";
 constexpr const char* kUserSteelMissing = "Musisz okreslić stal dla blachy";
 constexpr const char* kCompareSketch = "Porównaj szkic";

@@ -11,7 +11,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005 Pr";
+constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kNoSuchBolt = "Nie ma takiej śruby";
 
 }  // namespace

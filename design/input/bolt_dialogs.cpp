@@ -14,7 +14,7 @@ namespace morvo {
 namespace {
 
 constexpr const char* kNoDiameter = "Musisz okreslic średnicę śruby";
-constexpr const char* kErrorTitle = "Morvo 2005 Pr - Błąd";
+constexpr const char* kErrorTitle = kProgramErrorTitle;
 
 // The diameters a list offers, from the smallest given.
 void fillDiameters(ComboBox& list, Integer smallest)

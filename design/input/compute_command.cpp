@@ -22,8 +22,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005 Pr";
-constexpr double kG_per_kN = 1000 / 9.80665;
+constexpr const char* kTitle = kProgramTitle;
 
 Message stop(const std::string& text, const std::string& title = kTitle)
 {
@@ -126,7 +125,7 @@ bool Morvo3::setAnchorSteel()
 {
     k.Fi_max = 0;
     for (int i = 1; i <= k.Liczba_srub; ++i) k.Fi_max = std::max(k.Fi_max, k.Sr_fi[i]);
-    if (cmbStal.ListIndex() >= 0) k.Nrstali = static_cast<Integer>(cmbStal.ListIndex() + 1);
+    cmbStal_LostFocus();
     if (k.Nrstali == 7) {
         s_.display.showModal(kgm8_.get());
         if (k.Stal_anul) {

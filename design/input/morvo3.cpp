@@ -24,7 +24,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kErrorTitle = "Morvo 2005 Pr - Błąd";
+constexpr const char* kErrorTitle = kProgramErrorTitle;
 
 std::string shortest(Single value) { return numberText(value, formatLocale().decimalSeparator); }
 

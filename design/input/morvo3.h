@@ -2,6 +2,7 @@
 
 #include "common/design_input_form.h"
 #include "common/input_ranges.h"
+#include "common/messages.h"
 #include "common/morvok.h"
 #include "common/morvopon.h"
 #include "input/bolt_dialogs.h"
@@ -121,7 +122,7 @@ private:
     bool savePlateSketch();
     bool readLoads();
     std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range,
-                                      const std::string& title = "Morvo 2005 Pr");
+                                      const std::string& title = kProgramTitle);
     static std::string caseTitle(int n);
     std::array<std::pair<const TextBox*, const FieldRange*>, 4> loadFields(int row) const;
 

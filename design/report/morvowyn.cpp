@@ -18,7 +18,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005 Pr";
+constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 
