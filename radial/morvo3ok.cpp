@@ -21,7 +21,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005";
+constexpr const char* kTitle = kRingProgramTitle;
 constexpr Double kEs = 205000;
 
 
@@ -146,7 +146,6 @@ void Morvo3OK::connectHandlers()
 void Morvo3OK::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
-    k.Rad_st = 180 / 3.14159265358979;
     cmbStal.Clear();
     for (int i = 0; i < kCatalogueSteels; ++i) cmbStal.AddItem(kAnchorSteels[i]);
     cmbFi.Clear();

@@ -7,6 +7,9 @@
 
 namespace morvo {
 
+// The ring program's title on its message and input boxes.
+inline constexpr const char* kRingProgramTitle = "Morvo 2005";
+
 // kG per kN and kG/cm² per MPa.
 inline constexpr double kKgPerKn = 101.971621297793;
 inline constexpr double kKgCm2PerMpa = 10.1971621297793;
@@ -91,8 +94,6 @@ struct MorvoKOK {
     std::string Ozn_stopy;
     Integer Tryb_sru = 0;                                 // 0 all bolts, 1 compression-zone bolts
     Integer Tryb_RTF = 0;
-
-    Double Rad_st = 0;                                    // degrees per radian
 
     // A load case as entered and in kilogram-force.
     void setLoad(int loadCase, Single N, Single M, Single V)

@@ -16,7 +16,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005";
+constexpr const char* kTitle = kRingProgramTitle;
 constexpr const char* kPreviewPicture = "Morvorad_podglad.bmp";
 constexpr double kInputBoxPlace = 0.45;   // of the screen's width and height
 

@@ -19,7 +19,7 @@ namespace morvo {
 
 namespace {
 
-constexpr const char* kTitle = "Morvo 2005";
+constexpr const char* kTitle = kRingProgramTitle;
 
 Message stop(const std::string& text, const std::string& title = kTitle)
 {

@@ -17,7 +17,6 @@ public:
 
     double Rz() const { return Rz_; }
     double Rw() const { return Rw_; }
-    double R() const { return R_; }
     int bolts() const { return bolts_; }
     double As() const { return As_; }
     double n_Eb() const { return n_Eb_; }

@@ -112,8 +112,6 @@ struct MorvoK {
     std::string Naz_proj;
     Integer Tryb_sru = 0;                                 // 0 all bolts, 1 compression-zone bolts
     Integer Tryb_RTF = 0;                                 // 0 none, 1 pattern A, 2 pattern B
-
-    Double Rad_st = 0;                                    // degrees per radian
 };
 
 }  // namespace morvo

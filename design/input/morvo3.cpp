@@ -196,7 +196,6 @@ void Morvo3::connectHandlers()
 void Morvo3::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
-    k.Rad_st = 180 / 3.1415926535;
     for (int i = 1; i <= MorvoK::kMaxCases; ++i) k.Calk_sc[i] = false;
     cmbStal.Clear();
     for (const char* steel : kAnchorSteels) cmbStal.AddItem(steel);

@@ -86,7 +86,6 @@ TEST_F(Morvo3Test, StartsFromTheStoredSettings)
     EXPECT_EQ(f.ActiveControl(), &f.Text1);
     EXPECT_FLOAT_EQ(f.Geometry.Left, (kScreenWidth - f.Geometry.Width) / 2);
     EXPECT_FLOAT_EQ(f.Geometry.Top, (kScreenHeight - f.Geometry.Height) / 2);
-    EXPECT_DOUBLE_EQ(k.Rad_st, 180 / 3.1415926535);
 }
 
 TEST_F(Morvo3Test, AStoredGivenRatioIsKeptAndTheFourClassListShown)
