@@ -2,6 +2,7 @@
 // just above the kern radius to far beyond the ring) and prints the median and the worst time
 // per case, with the most residuals one case needed. Each case is timed in five rounds; its time
 // is the fastest round, so that a pre-empted round does not count as the solver's.
+#include "calc/design_values.h"
 #include "radial/ring_solver.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ struct Case {
 
 std::vector<Case> seededCases(int count)
 {
-    constexpr std::array<double, 13> areas = {0.85, 1.57, 2.45, 3.53, 5.61, 8.17, 11.2,
-                                              14.72, 17.57, 20.3, 26.75, 34.58, 43.42};
     std::mt19937 random(424242);
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<Case> cases;
@@ -32,7 +31,7 @@ std::vector<Case> seededCases(int count)
         k.Rw = k.Rz * 0.95 * unit(random);
         k.R = k.Rw + (k.Rz - k.Rw) * unit(random);
         k.bolts = 1 + c % 50;
-        k.As = areas[random() % areas.size()];
+        k.As = morvo::kBoltSizes[random() % morvo::kBoltSizes.size()].coreArea;
         k.n_Eb = 5 + 10 * unit(random);
         k.N = 1e3 + 1e6 * unit(random);
         k.eOverKern = 1 + 1e-9 + std::pow(10.0, -8 + 12 * unit(random));

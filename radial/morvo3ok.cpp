@@ -11,7 +11,6 @@
 #include "radial/ring_settings_file.h"
 #include "radial/ring_sketches.h"
 #include "runtime/conversions.h"
-#include "runtime/runtime_error.h"
 #include "text/text_file.h"
 
 #include <algorithm>

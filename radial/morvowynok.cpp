@@ -6,7 +6,6 @@
 #include "radial/ring_exports.h"
 #include "radial/ring_page_description.h"
 #include "radial/ring_report_sketches.h"
-#include "report/artwork.h"
 #include "report/report_text.h"
 #include "text/text_file.h"
 

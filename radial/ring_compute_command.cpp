@@ -4,7 +4,6 @@
 #include "radial/morvo3ok.h"
 
 #include "calc/design_values.h"
-#include "common/input_handlers.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "radial/ring_case_analysis.h"

@@ -1,5 +1,7 @@
 #include "radial/ring_solver.h"
 
+#include "calc/design_values.h"
+
 #include "ring_integration.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +15,6 @@ namespace {
 
 using test::IntegratedRing;
 
-constexpr std::array<double, 13> kCoreAreas = {0.85, 1.57, 2.45, 3.53, 5.61, 8.17, 11.2,
-                                               14.72, 17.57, 20.3, 26.75, 34.58, 43.42};
 
 struct RingCase {
     IntegratedRing ring;
@@ -35,7 +35,7 @@ std::vector<RingCase> seededCases(int count)
         r.Rw = c % 7 == 0 ? 0.0 : r.Rz * 0.95 * unit(random);
         r.R = r.Rw + (r.Rz - r.Rw) * unit(random);
         r.bolts = 1 + c % 50;
-        r.As = kCoreAreas[random() % kCoreAreas.size()];
+        r.As = kBoltSizes[random() % kBoltSizes.size()].coreArea;
         r.n_Eb = 5 + 10 * unit(random);
         const double kern = sectionOf(r).R_rdzenia();
         // e/kern from 1 + 1e-9 up to 1e4, evenly in its logarithm.

@@ -15,7 +15,13 @@ inline std::vector<std::string> shippedLines(const std::string& name)
 {
     const std::string path = std::string(MORVO_PROGRAM_DIR) + "/" + name;
     const auto bytes = readBytes(path);
-    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << name << " has lines not ended by CR LF";
+    std::size_t lineEnds = 0, crLfs = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+        if (bytes[at] == '\n') {
+            ++lineEnds;
+            if (at > 0 && bytes[at - 1] == '\r') ++crLfs;
+        }
+    EXPECT_EQ(crLfs, lineEnds) << name << " has lines not ended by CR LF";
     return readTextLines(path).value();
 }
 
