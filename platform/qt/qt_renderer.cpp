@@ -1,5 +1,7 @@
 #include "qt/qt_renderer.h"
 
+#include "device/qt/qt_rgb_image.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -101,15 +103,7 @@ RgbImage QtRenderer::render(const Canvas& canvas, int width, int height) const
         QPainter painter(&image);
         paintCanvas(painter, canvas, QRectF(0, 0, width, height));
     }
-    RgbImage result(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            result.at(x, y) = {static_cast<std::uint8_t>(qRed(pixel)),
-                               static_cast<std::uint8_t>(qGreen(pixel)),
-                               static_cast<std::uint8_t>(qBlue(pixel))};
-        }
-    return result;
+    return toRgbImage(image);
 }
 
 }  // namespace morvo

@@ -3,6 +3,7 @@
 #include "device/emf/emf_reader.h"
 #include "device/qt/painter_device.h"
 #include "device/qt/qt_fonts.h"
+#include "device/qt/qt_rgb_image.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,14 +33,7 @@ std::optional<RgbImage> QtMetafilePictures::render(const std::string& metafile) 
         PainterDevice device(painter, referenceScreen(), measurer);
         replayEmf(*document, device);
     }
-    RgbImage picture(width, height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            picture.at(x, y) = {static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
-                                static_cast<std::uint8_t>(qBlue(row[x]))};
-    }
-    return picture;
+    return toRgbImage(image);
 }
 
 }  // namespace morvo::device
