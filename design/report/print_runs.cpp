@@ -7,7 +7,6 @@
 #include "runtime/conversions.h"
 #include "text/text_file.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -17,8 +16,6 @@ namespace morvo {
 namespace {
 
 constexpr const char* kPreviewMetafile = "$a1.emf";
-constexpr Single kFirstPreviewHeight = 2400;
-constexpr Single kScrollMargin = 25;
 
 std::optional<std::string> readBytes(const std::filesystem::path& file)
 {
@@ -28,26 +25,6 @@ std::optional<std::string> readBytes(const std::filesystem::path& file)
 }
 
 }  // namespace
-
-void layOutPreview(PreviewArea area, Single windowWidth, Single clientHeight, bool afterRender)
-{
-    auto& [Picture1, Picture2, VScroll] = area;
-    Picture1.Left = Picture1.Top = 0;
-    Picture1.Width = windowWidth - VScroll.Width;
-    Picture1.Height = clientHeight;
-    Picture2.Left = Picture2.Top = 0;
-    Picture2.Width = Picture1.Width;
-    if (!afterRender) Picture2.Height = kFirstPreviewHeight;
-    VScroll.Left = Picture1.Width;
-    VScroll.Top = 0;
-    VScroll.Height = Picture1.Height - kScrollMargin;
-    VScroll.Max = std::max<Long>(0, static_cast<Long>(std::lround(Picture2.Height - Picture1.Height + kScrollMargin)));
-    VScroll.LargeChange = std::max<Long>(1, static_cast<Long>(Picture1.Height));
-    VScroll.SmallChange = std::max<Long>(1, static_cast<Long>(Picture1.Height / 10));
-    VScroll.Value = std::min(VScroll.Value, VScroll.Max);
-    VScroll.Enabled = Picture1.Height < Picture2.Height;
-    Picture2.Top = -static_cast<Single>(VScroll.Value);
-}
 
 PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::string title,
                      CommandFiles files, std::string previewPicture)

@@ -34,17 +34,6 @@ struct ResultsServices {
     WordProcessor& words;
 };
 
-// The preview area of a results window: the viewport, the picture in it and its scroll bar.
-struct PreviewArea {
-    PictureBox& Picture1;
-    PictureBox& Picture2;
-    VScrollBar& VScroll;
-};
-
-// The preview picture fills the window's width; the scroll bar moves it up and down over the
-// height of the picture shown. Before the first picture, Picture2 takes its starting height.
-void layOutPreview(PreviewArea area, Single windowWidth, Single clientHeight, bool afterRender);
-
 // The runs of the print utility a results window makes, and the questions around them. Every
 // step that fails tells the user why, under the window's title.
 class PrintRuns {

@@ -2,7 +2,17 @@
 
 #include "report/artwork.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace morvo {
+
+namespace {
+
+constexpr Single kFirstPreviewHeight = 2400;
+constexpr Single kScrollMargin = 25;
+
+}  // namespace
 
 ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
                              const std::string& title, const CommandFiles& files, const std::string& previewPicture)
@@ -24,10 +34,25 @@ ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, 
     VScroll.Change = [this] { VScroll_Change(); };
 }
 
+// The preview picture fills the window's width; the scroll bar moves it up and down over the
+// height of the picture shown. Before the first picture, Picture2 takes its starting height.
 void ResultsWindow::layOutPreview(bool afterRender)
 {
-    morvo::layOutPreview({Picture1, Picture2, VScroll}, Geometry.Width, Geometry.Height - StatusBar1.Height,
-                         afterRender);
+    Picture1.Left = Picture1.Top = 0;
+    Picture1.Width = Geometry.Width - VScroll.Width;
+    Picture1.Height = Geometry.Height - StatusBar1.Height;
+    Picture2.Left = Picture2.Top = 0;
+    Picture2.Width = Picture1.Width;
+    if (!afterRender) Picture2.Height = kFirstPreviewHeight;
+    VScroll.Left = Picture1.Width;
+    VScroll.Top = 0;
+    VScroll.Height = Picture1.Height - kScrollMargin;
+    VScroll.Max = std::max<Long>(0, static_cast<Long>(std::lround(Picture2.Height - Picture1.Height + kScrollMargin)));
+    VScroll.LargeChange = std::max<Long>(1, static_cast<Long>(Picture1.Height));
+    VScroll.SmallChange = std::max<Long>(1, static_cast<Long>(Picture1.Height / 10));
+    VScroll.Value = std::min(VScroll.Value, VScroll.Max);
+    VScroll.Enabled = Picture1.Height < Picture2.Height;
+    Picture2.Top = -static_cast<Single>(VScroll.Value);
 }
 
 void ResultsWindow::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScroll.Value); }
