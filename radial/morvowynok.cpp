@@ -192,18 +192,9 @@ void MorvoWynOK::mnuZapisztxt_Click()
         runs_.saveExport(*file, [&] { writeTextLines(*file, ringTextReport(report, k)); });
 }
 
-// A cancelled box or an answer that is not a page number keeps the page number.
-void MorvoWynOK::askPageNumber()
-{
-    if (const auto page = runs_.askPageNumber(k.Strona)) {
-        k.Strona = *page;
-        setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
-    }
-}
-
 void MorvoWynOK::mnuNrstrony_Click()
 {
-    askPageNumber();
+    askPageNumber(k.Strona);
     Naglowek();
 }
 
@@ -217,13 +208,10 @@ void MorvoWynOK::mnuTytul_Click()
 void MorvoWynOK::StatusBar1_PanelClick(int panel)
 {
     if (panel == kPageNumberPanel) {
-        askPageNumber();
+        askPageNumber(k.Strona);
         Naglowek();
     } else if (panel == kProjectPanel) {
-        if (const auto name = s_.forms.inputBox.ask(InputRequest("Podaj nazwe projektu", kTitle, k.Naz_proj))) {
-            k.Naz_proj = *name;
-            setStatusPanel(kProjectPanel, k.Naz_proj);
-        }
+        askProjectName(k.Naz_proj);
         Naglowek();
     } else if (panel == kFootingPanel) {
         Nazwa_zadania();

@@ -51,7 +51,6 @@ private:
     void connectHandlers();
     void buildReport();
     void saveSketch(PictureBox& box, const std::string& file);
-    void askPageNumber();
     // False after telling the user what failed.
     bool Zapisz_wyd();
     // The command files anew, then the preview.

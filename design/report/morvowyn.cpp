@@ -201,10 +201,7 @@ void MorvoWyn::mnuZapiszdoc_Click()
 
 void MorvoWyn::mnuNrstrony_Click()
 {
-    if (const auto page = runs_.askPageNumber(k.Strona)) {
-        k.Strona = *page;
-        setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
-    }
+    askPageNumber(k.Strona);
     Naglowek();
 }
 
@@ -217,15 +214,9 @@ void MorvoWyn::mnuTytul_Click()
 void MorvoWyn::StatusBar1_PanelClick(int panel)
 {
     if (panel == kPageNumberPanel) {
-        if (const auto page = runs_.askPageNumber(k.Strona)) {
-            k.Strona = *page;
-            setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
-        }
+        askPageNumber(k.Strona);
     } else if (panel == kProjectPanel) {
-        if (const auto name = s_.forms.inputBox.ask(InputRequest("Podaj nazwe projektu", kTitle, k.Naz_proj))) {
-            k.Naz_proj = *name;
-            setStatusPanel(kProjectPanel, k.Naz_proj);
-        }
+        askProjectName(k.Naz_proj);
     } else if (panel == kFootingPanel) {
         Nazwa_zadania();
     }

@@ -120,6 +120,11 @@ std::optional<Integer> PrintRuns::askPageNumber(Integer current) const
     return static_cast<Integer>(*page);
 }
 
+std::optional<std::string> PrintRuns::askProjectName(const std::string& current) const
+{
+    return s_.forms.inputBox.ask(InputRequest("Podaj nazwe projektu", title_, current));
+}
+
 std::optional<std::string> PrintRuns::askExportFile(const std::string& title, const std::string& extension) const
 {
     SaveFileRequest request;

@@ -56,6 +56,8 @@ public:
     // A whole page number from 1 to 9999; nothing when the user cancels, or after telling that
     // the answer is not one.
     std::optional<Integer> askPageNumber(Integer current) const;
+    // A project name; nothing when the box is cancelled.
+    std::optional<std::string> askProjectName(const std::string& current) const;
     // The save dialog of an export: nothing when the user cancels.
     std::optional<std::string> askExportFile(const std::string& title, const std::string& extension) const;
     // The export is written whole or, when that fails, not at all, and the user is told.

@@ -59,6 +59,22 @@ void ResultsWindow::VScroll_Change() { Picture2.Top = -static_cast<Single>(VScro
 
 void ResultsWindow::setStatusPanel(int panel, const std::string& text) { StatusBar1.Panels[panel].Text = text; }
 
+void ResultsWindow::askPageNumber(Integer& Strona)
+{
+    if (const auto page = runs_.askPageNumber(Strona)) {
+        Strona = *page;
+        setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(Strona));
+    }
+}
+
+void ResultsWindow::askProjectName(std::string& Naz_proj)
+{
+    if (const auto name = runs_.askProjectName(Naz_proj)) {
+        Naz_proj = *name;
+        setStatusPanel(kProjectPanel, Naz_proj);
+    }
+}
+
 void ResultsWindow::setRtfEntry(Menu& entry, Integer Tryb_RTF)
 {
     switch (Tryb_RTF) {

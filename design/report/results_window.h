@@ -32,6 +32,10 @@ protected:
 
     void layOutPreview(bool afterRender);
     void setStatusPanel(int panel, const std::string& text);
+    // The page number and the project name asked for in a box go to the state and the status
+    // bar; a cancelled box, or an answer that is not a page number, keeps them.
+    void askPageNumber(Integer& Strona);
+    void askProjectName(std::string& Naz_proj);
     // The RTF entry by the setting: hidden from use without RTF, captioned by its style.
     static void setRtfEntry(Menu& entry, Integer Tryb_RTF);
     // The command files are written: the preview by the path chosen when the window was loaded.
