@@ -249,11 +249,7 @@ void Morvo3OK::cmbBeton_LostFocus()
 
 void Morvo3OK::Wsp_n_Click(int index)
 {
-    if (index != k.Tryb_n) {
-        if (index == 0) Ustaw_n_obliczone();
-        else Okno_wsp_n();
-    }
-    k.Tryb_n = static_cast<Integer>(index);
+    morvo::Wsp_n_Click(index, k.Tryb_n, [this] { Ustaw_n_obliczone(); }, [this] { Okno_wsp_n(); });
 }
 
 void Morvo3OK::cmdKoniec_Click()

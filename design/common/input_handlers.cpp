@@ -15,4 +15,14 @@ void Jezyk_Click(int index, Integer& Jezyk, Integer Jezyk_wczytany, const std::f
 
 void optRTF_Click(int index, Integer& Tryb_RTF) { Tryb_RTF = static_cast<Integer>(index); }
 
+void Wsp_n_Click(int index, Integer& Tryb_n, const std::function<void()>& Ustaw_n_obliczone,
+                 const std::function<void()>& Okno_wsp_n)
+{
+    if (index != Tryb_n) {
+        if (index == 0) Ustaw_n_obliczone();
+        else Okno_wsp_n();
+    }
+    Tryb_n = static_cast<Integer>(index);
+}
+
 }  // namespace morvo

@@ -24,6 +24,11 @@ void cmbStal_LostFocus(const ComboBox& cmbStal, Integer& Nrstali);
 // differs from the language loaded.
 void Jezyk_Click(int index, Integer& Jezyk, Integer Jezyk_wczytany, const std::function<void()>& Czytaj_jezyk);
 
+// A modular-ratio option: choosing the other way computes n or asks the user for it; Tryb_n
+// becomes its index.
+void Wsp_n_Click(int index, Integer& Tryb_n, const std::function<void()>& Ustaw_n_obliczone,
+                 const std::function<void()>& Okno_wsp_n);
+
 // An RTF option: Tryb_RTF becomes its index.
 void optRTF_Click(int index, Integer& Tryb_RTF);
 

@@ -301,11 +301,7 @@ void Morvo3::cmbStal_LostFocus() { morvo::cmbStal_LostFocus(cmbStal, k.Nrstali);
 
 void Morvo3::Wsp_n_Click(int index)
 {
-    if (index != k.Tryb_n) {
-        if (index == 0) Ustaw_n_obliczone();
-        else Okno_wsp_n();
-    }
-    k.Tryb_n = static_cast<Integer>(index);
+    morvo::Wsp_n_Click(index, k.Tryb_n, [this] { Ustaw_n_obliczone(); }, [this] { Okno_wsp_n(); });
 }
 
 Control& Morvo3::focusTarget(int page)
