@@ -1,5 +1,7 @@
 #include "radial/ring_sketches.h"
 
+#include "input/sketch_figures.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,22 +11,6 @@ namespace {
 
 // Both sketches are laid out in pixels of a 220 x 190 picture, y upwards, centre at the origin.
 constexpr double kHalfWidth = 110, kHalfHeight = 95;
-constexpr double kHead = 6;
-
-void label(Canvas& c, double x, double y, const char* text)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(text);
-}
-
-void arrow(Canvas& c, double x1, double y1, double x2, double y2)
-{
-    c.Line(x1, y1, x2, y2);
-    const double direction = std::atan2(y2 - y1, x2 - x1) + std::numbers::pi;
-    for (const double side : {-0.45, 0.45})
-        c.Line(x2, y2, x2 + kHead * std::cos(direction + side), y2 + kHead * std::sin(direction + side));
-}
 
 void start(Canvas& c)
 {
@@ -50,11 +36,11 @@ void Rysuj_pierscien(Canvas& c)
     c.DrawStyle = LineStyle::Solid;
     c.ForeColor = QBColor(1);
     const double diagonal = std::numbers::sqrt2 / 2;
-    arrow(c, 0, 0, Rz * diagonal, Rz * diagonal);
+    arrow(c, {0, 0}, {Rz * diagonal, Rz * diagonal});
     label(c, Rz * diagonal + 2, Rz * diagonal + 14, "Rz");
-    arrow(c, 0, 0, -Rw * diagonal, Rw * diagonal);
+    arrow(c, {0, 0}, {-Rw * diagonal, Rw * diagonal});
     label(c, -Rw * diagonal - 18, Rw * diagonal + 14, "Rw");
-    arrow(c, 0, 0, 0, -R);
+    arrow(c, {0, 0}, {0, -R});
     label(c, 4, -R + 16, "R");
 }
 
@@ -67,9 +53,9 @@ void Rysuj_obciazenia(Canvas& c)
     c.Box(-20, -35, 20, 30);
     c.Line(-100, -45, 100, -45);
     c.ForeColor = QBColor(12);
-    arrow(c, 0, 88, 0, 32);
+    arrow(c, {0, 88}, {0, 32});
     label(c, 6, 88, "N");
-    arrow(c, 40, -25, 90, -25);
+    arrow(c, {40, -25}, {90, -25});
     label(c, 74, -9, "V");
     c.ForeColor = QBColor(1);
     const double radius = 34, centre = 40;
@@ -78,7 +64,7 @@ void Rysuj_obciazenia(Canvas& c)
         const double angle = 0.3 + step * 0.2;
         const double nx = radius * std::cos(angle), ny = centre + radius * std::sin(angle);
         if (step < 12) c.Line(x, y, nx, ny);
-        else arrow(c, x, y, nx, ny);
+        else arrow(c, {x, y}, {nx, ny});
         x = nx;
         y = ny;
     }
