@@ -4,6 +4,14 @@
 
 namespace morvo {
 
+// The general drawing shipped beside the programs and the box the report places it in, mm.
+inline constexpr const char* kGeneralDrawingFile = "Morvoogo2.BMP";
+inline constexpr double kGeneralDrawingWidthMm = 52.9, kGeneralDrawingHeightMm = 34.7;
+// The box of a case's plan sketch in the report, mm.
+inline constexpr double kCaseSketchWidthMm = 41.1, kCaseSketchHeightMm = 27.9;
+// The box of the anchor drawing in the report, mm.
+inline constexpr double kAnchorDrawingWidthMm = 91.5, kAnchorDrawingHeightMm = 29.0;
+
 // The plate sketch the compute command saves and the report places, under one spelling.
 inline constexpr const char* kPlateSketchFileName = "morvorob.bmp";
 // The box the report places it in, mm: the preview has its proportions, so the plate is to scale.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "common/report_files.h"
 
 #include <array>
 #include <string>
@@ -16,8 +17,6 @@ inline constexpr double kArtworkPixelsPerMm = 12;
 // General drawing of the column foot: a section through the footing with the column, the base
 // plate on its grout and the hooked anchor bolts, and a plan of the plate with its axes and
 // sizes. The report places it 52.9 x 34.7 mm.
-inline constexpr const char* kGeneralDrawingFile = "Morvoogo2.BMP";
-inline constexpr double kGeneralDrawingWidthMm = 52.9, kGeneralDrawingHeightMm = 34.7;
 void drawGeneralDrawing(Canvas& canvas);
 
 // The anchor drawings of the results window's image list, by Typ_kotwy, with the dimensions
@@ -25,7 +24,6 @@ void drawGeneralDrawing(Canvas& canvas);
 enum class AnchorKind { Hooked = 1, Plate = 2, LargePlate = 3 };
 inline constexpr std::array kAnchorKinds = {AnchorKind::Hooked, AnchorKind::Plate,
                                             AnchorKind::LargePlate};
-inline constexpr double kAnchorDrawingWidthMm = 91.5, kAnchorDrawingHeightMm = 29.0;
 void drawAnchor(Canvas& canvas, AnchorKind kind);
 // The file shipped beside the programs: "Kotwa1.bmp" to "Kotwa3.bmp".
 std::string anchorDrawingFile(AnchorKind kind);
@@ -43,7 +41,6 @@ std::string plateCaseDrawingFile(int image);
 // The picture the exports place for a case without a plan sketch of its own (kNoSketchPicture):
 // the plate wholly in compression, hatched all over, with its centre lines. The report places
 // it as a case sketch, 41.1 x 27.9 mm.
-inline constexpr double kCaseSketchWidthMm = 41.1, kCaseSketchHeightMm = 27.9;
 void drawWholePlateCompressed(Canvas& canvas);
 
 // The force scheme of the ring report: a tube column on its ring plate over the footing with

@@ -29,10 +29,8 @@ public:
 
     void write()
     {
-        picture("5, 10., 35., 52.9, 34.7", "Morvoogo2.BMP");
-        picture("5, 75., 35., " + Liczba_z_kropka(kPlateSketchBoxWidth, "0.0") + ", " +
-                    Liczba_z_kropka(kPlateSketchBoxHeight, "0.0"),
-                kPlateSketchFileName);
+        picture("5, 10., 35., " + box(kGeneralDrawingWidthMm, kGeneralDrawingHeightMm), kGeneralDrawingFile);
+        picture("5, 75., 35., " + box(kPlateSketchBoxWidth, kPlateSketchBoxHeight), kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
@@ -52,6 +50,12 @@ private:
         poz_Y_ += kLinePitch;
     }
 
+    // The width and height of a picture's box, mm.
+    static std::string box(double width, double height)
+    {
+        return Liczba_z_kropka(width, "0.0") + ", " + Liczba_z_kropka(height, "0.0");
+    }
+
     void picture(const std::string& command, const std::string& file)
     {
         lines_.push_back(command);
@@ -62,7 +66,8 @@ private:
     {
         text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
-            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", 41.1, 27.9", caseSketchFileName(n));
+            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", " + box(kCaseSketchWidthMm, kCaseSketchHeightMm),
+                    caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
         }
@@ -120,7 +125,8 @@ private:
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", 91.5, 29.0", kAnchorSketchFileName);
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", " + box(kAnchorDrawingWidthMm, kAnchorDrawingHeightMm),
+                kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
         for (int i = 7; i <= k_.Ile_dobor; ++i) text(k_.Linie_dobor[i]);
