@@ -94,7 +94,7 @@ TEST(ShippedPictures, AreTrueColourBitmapsInTheProportionsTheReportPlaces)
             }
         EXPECT_GT(drawn, width * height / 50);
 
-        // The window draws the same picture at run time.
+        // The shipped file is what the drawing in code gives now: a changed drawing is shipped anew.
         Canvas canvas;
         drawShipped(canvas, picture.name);
         SavePicture(canvas, dir / picture.name, QtRenderer());
