@@ -4,7 +4,6 @@
 #include "common/messages.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 
@@ -91,8 +90,7 @@ Double MorvoPon::held(Double value) const { return nSingle_ ? static_cast<Single
 
 std::string MorvoPon::asText(Double value) const
 {
-    const std::string separator = formatLocale().decimalSeparator;
-    return nSingle_ ? numberText(static_cast<Single>(value), separator) : numberText(value, separator);
+    return nSingle_ ? numberText(static_cast<Single>(value)) : numberText(value);
 }
 
 }  // namespace morvo

@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
@@ -46,7 +45,6 @@ std::size_t supportedIndex(int slot) { return slot == 3 ? 0 : slot == 5 ? 1 : 2;
 // A field whose text is not a number; the case stops after the message.
 struct NotANumber {};
 
-std::string general(Single value) { return numberText(value, formatLocale().decimalSeparator); }
 
 // A typed number; blanks between digit groups, as the opening values are written, are allowed.
 std::optional<double> typedNumber(std::string text)
@@ -436,14 +434,14 @@ void Grub_bla::writeBlock(Single accepted)
     int n = 0;
     const auto line = [this, &n](std::string text) { k.Linie_blachy[static_cast<std::size_t>(n++)] = std::move(text); };
     line("\r\n");
-    line(T[35] + general(accepted) + " mm" + T[36] + steelText());
+    line(T[35] + numberText(accepted) + " mm" + T[36] + steelText());
     line("\r\n");
     const auto required = [&](int slot) { line(T[41] + std::to_string(k.Blacha_t[slot]) + " mm"); };
     const auto supported = [&](int slot, const char* edges) {
         const SupportedPart& part = supported_[supportedIndex(slot)];
         line(T[55] + edges + T[56]);
         line(T[58]);
-        line(T[43] + general(part.sigma) + " MPa");
+        line(T[43] + numberText(part.sigma) + " MPa");
         line(T[57] + std::to_string(part.l) + " x " + std::to_string(part.b) + " mm");
         required(slot);
     };
@@ -451,7 +449,7 @@ void Grub_bla::writeBlock(Single accepted)
         const AnchoredPart& part = anchored_[static_cast<std::size_t>(slot - 7)];
         line(T[60] + chart);
         line(fixed + "3" + T[62] + T[59]);
-        line(T[38] + general(part.S) + " kN" + T[63] + std::to_string(part.c) + T[64]);
+        line(T[38] + numberText(part.S) + " kN" + T[63] + std::to_string(part.c) + T[64]);
         line(T[57] + " (2a x b) " + std::to_string(2 * part.a) + " x " + std::to_string(part.b) + " mm");
         required(slot);
     };
@@ -460,13 +458,13 @@ void Grub_bla::writeBlock(Single accepted)
         switch (slot) {
         case 1:
             line(T[37] + T[59]);
-            line(T[38] + general(case1_.S) + " kN" + T[39] + formatNumber(case1_.length, "###0") + " mm");
+            line(T[38] + numberText(case1_.S) + " kN" + T[39] + formatNumber(case1_.length, "###0") + " mm");
             line(T[40] + formatNumber(case1_.width, "###0") + " mm");
             required(slot);
             break;
         case 2:
             line(T[42] + T[58]);
-            line(T[43] + general(case2_.sigmaEdge) + " ..." + general(case2_.sigmaColumn) + " MPa");
+            line(T[43] + numberText(case2_.sigmaEdge) + " ..." + numberText(case2_.sigmaColumn) + " MPa");
             line(T[44] + formatNumber(case2_.L, "###0") + " mm");
             required(slot);
             break;
@@ -474,7 +472,7 @@ void Grub_bla::writeBlock(Single accepted)
         case 4:
             line(T[53] + T[58]);
             line(T[54] + cmbProfil.List()[static_cast<std::size_t>(case4_.profile - 1)]);
-            line(T[43] + general(case4_.sigma) + " MPa");
+            line(T[43] + numberText(case4_.sigma) + " MPa");
             required(slot);
             break;
         case 5: supported(slot, "3 "); break;

@@ -7,7 +7,6 @@
 #include "common/report_files.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "input/axis_drawing.h"
 #include "input/materials.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr const char* kErrorTitle = kProgramErrorTitle;
 
-std::string shortest(Single value) { return numberText(value, formatLocale().decimalSeparator); }
 
 // The typed text as a whole number from 0 up (rounded), if it is one.
 std::optional<Integer> caseCount(const std::string& text)
@@ -222,11 +220,11 @@ void Morvo3::Form_Load()
     }
     for (int row = 0; row < kLoadRows; ++row) {
         const auto& loads = k.Tab_obc[row + 1];
-        Text6[row].Text = shortest(loads[1] / 10);
-        Text7[row].Text = shortest(loads[2] / 10);
-        Text8[row].Text = shortest(loads[3] / 10);
-        Text5[row].Text = shortest(loads[4] / 10);
-        Text10[row].Text = shortest(loads[5] / 10);
+        Text6[row].Text = numberText(loads[1] / 10);
+        Text7[row].Text = numberText(loads[2] / 10);
+        Text8[row].Text = numberText(loads[3] / 10);
+        Text5[row].Text = numberText(loads[4] / 10);
+        Text10[row].Text = numberText(loads[5] / 10);
     }
     Text3.Text = std::to_string(k.Lx_mm);
     Text4.Text = std::to_string(k.Ly_mm);

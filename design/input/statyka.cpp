@@ -2,7 +2,6 @@
 
 #include "common/messages.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "input/load_sketches.h"
 #include "input/morvo3.h"
@@ -369,7 +368,7 @@ bool StatykaS::writeToLoadTable(const SchemeChoice& choice, const BaseForces& fo
                 tellNotANumber(s_);
                 return false;
             }
-            sums[i] = numberText(static_cast<Single>(*present + forces.value[i]), formatLocale().decimalSeparator);
+            sums[i] = numberText(static_cast<Single>(*present + forces.value[i]));
         }
         for (int i = 0; i < 5; ++i) (*columns[i])[row].Text = sums[i];
         return true;

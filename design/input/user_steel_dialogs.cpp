@@ -4,7 +4,6 @@
 
 #include "common/messages.h"
 #include "common/shared_procedures.h"
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr const char* kTitle = "Błąd w opisie stali użytkownika";
 
-std::string general(Single value) { return numberText(value, formatLocale().decimalSeparator); }
 
 bool inLimitRange(double value) { return value >= 9 && value <= 119; }
 
@@ -100,10 +98,10 @@ void KGM8::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
     Text1.Text = k.Su_nazwa;
-    Text2[0].Text = general(k.Su_fd);
+    Text2[0].Text = numberText(k.Su_fd);
     Text2[1].Text = std::to_string(k.Su_fimax);
-    Text2[2].Text = general(k.Su_Rm);
-    Text2[3].Text = general(k.Su_Re);
+    Text2[2].Text = numberText(k.Su_Rm);
+    Text2[3].Text = numberText(k.Su_Re);
 }
 
 // The grade is checked whole before any of it is stored, so a refused entry never replaces
@@ -153,7 +151,7 @@ void KGM8b::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
     Text1.Text = k.Sb_nazwa;
-    Text2[0].Text = general(k.Sb_fd);
+    Text2[0].Text = numberText(k.Sb_fd);
     Text2[1].Text = std::to_string(k.Sb_tmax);
 }
 

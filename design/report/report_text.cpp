@@ -1,6 +1,5 @@
 #include "report/report_text.h"
 
-#include "format/format_locale.h"
 #include "format/number_format.h"
 #include "text/utf8.h"
 
@@ -84,7 +83,7 @@ void buildReportBlocks(ReportText& report, MorvoK& k, const std::string& steelLi
     report.Dane_lin[2] = k.Teksty[11] + "y = " + formatNumber(k.Ly_cm * 10, "## ###") + " mm";
     report.Dane_lin[3] = k.Teksty[12] + k.Klasa_bet + k.Teksty[33 + (k.Typ_stopy == 1)] + "       Eb = " +
                          formatNumber(k.Eb, "####### MPa      E/Eb = ") +
-                         numberText(k.n_Eb, formatLocale().decimalSeparator);
+                         numberText(k.n_Eb);
     report.Dane_lin[4] = generalSteelLine(k, steelListEntry);
 
     k.Linie_obc.fill("");

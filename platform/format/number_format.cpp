@@ -181,6 +181,10 @@ std::string numberText(double value, std::string_view decimalSeparator)
     return shortestText(value, 15, decimalSeparator);
 }
 
+std::string numberText(float value) { return numberText(value, formatLocale().decimalSeparator); }
+
+std::string numberText(double value) { return numberText(value, formatLocale().decimalSeparator); }
+
 std::string formatDateTime(const std::tm& time, std::string_view pattern)
 {
     std::string out;

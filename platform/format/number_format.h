@@ -18,6 +18,9 @@ std::string formatNumber(double value, std::string_view pattern);
 // given decimal separator, as a value is shown without a pattern.
 std::string numberText(float value, std::string_view decimalSeparator);
 std::string numberText(double value, std::string_view decimalSeparator);
+// The same with the user's decimal separator.
+std::string numberText(float value);
+std::string numberText(double value);
 
 // Date and time patterns: "dd" day, "mm" month (minutes right after "hh"), "yy" or "yyyy" year,
 // "hh" hours 00..23, "/" and ":" the locale's date and time separators.
