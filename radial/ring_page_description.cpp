@@ -2,6 +2,7 @@
 
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
+#include "radial/ring_report_sketches.h"
 #include "report/artwork.h"
 #include "report/page_description.h"
 #include "text/text_file.h"
@@ -26,8 +27,8 @@ public:
 
     void write()
     {
-        picture("5, 10., 40., 59.8, 59.8", kRingSketchFileName);
-        picture("5, 110., 35., 59.5, 76.3", kRingForcesFile);
+        picture("5, 10., 40., " + pictureBox(kRingSketchMm, kRingSketchMm), kRingSketchFileName);
+        picture("5, 110., 35., " + pictureBox(kRingForcesWidthMm, kRingForcesHeightMm), kRingForcesFile);
         for (int i = 1; i <= 7; ++i) dataLine(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) dataLine(k_.Linie_obc[i]);
         y_ -= 2.0f;
@@ -69,7 +70,8 @@ private:
         caseLine(report_.Tytuly[2]);
         caseLine(ringCaseCaption(k_, n));
         if (k_.hasTensionBolts(n)) {
-            picture("5, 125.," + Liczba_z_kropka(y_ - 8.0f, "##0.0") + ",26.4, 26.4", ringCaseSketchFileName(n));
+            picture("5, 125.," + Liczba_z_kropka(y_ - 8.0f, "##0.0") + "," + pictureBox(kCaseSketchMm, kCaseSketchMm),
+                    ringCaseSketchFileName(n));
             caseLine(report_.Wyn_os[n]);
         }
         caseLine(report_.Wyn_sruba[n]);

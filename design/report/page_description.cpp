@@ -29,8 +29,8 @@ public:
 
     void write()
     {
-        picture("5, 10., 35., " + box(kGeneralDrawingWidthMm, kGeneralDrawingHeightMm), kGeneralDrawingFile);
-        picture("5, 75., 35., " + box(kPlateSketchBoxWidth, kPlateSketchBoxHeight), kPlateSketchFileName);
+        picture("5, 10., 35., " + pictureBox(kGeneralDrawingWidthMm, kGeneralDrawingHeightMm), kGeneralDrawingFile);
+        picture("5, 75., 35., " + pictureBox(kPlateSketchBoxWidth, kPlateSketchBoxHeight), kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
@@ -50,12 +50,6 @@ private:
         poz_Y_ += kLinePitch;
     }
 
-    // The width and height of a picture's box, mm.
-    static std::string box(double width, double height)
-    {
-        return Liczba_z_kropka(width, "0.0") + ", " + Liczba_z_kropka(height, "0.0");
-    }
-
     void picture(const std::string& command, const std::string& file)
     {
         lines_.push_back(command);
@@ -66,7 +60,7 @@ private:
     {
         text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
-            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", " + box(kCaseSketchWidthMm, kCaseSketchHeightMm),
+            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", " + pictureBox(kCaseSketchWidthMm, kCaseSketchHeightMm),
                     caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
@@ -125,7 +119,7 @@ private:
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", " + box(kAnchorDrawingWidthMm, kAnchorDrawingHeightMm),
+        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", " + pictureBox(kAnchorDrawingWidthMm, kAnchorDrawingHeightMm),
                 kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
@@ -172,6 +166,11 @@ std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& 
     std::vector<std::string> lines = Ramka_strony(report, k);
     DocumentWriter(report, k, programDir, lines).write();
     return lines;
+}
+
+std::string pictureBox(double widthMm, double heightMm)
+{
+    return Liczba_z_kropka(widthMm, "0.0") + ", " + Liczba_z_kropka(heightMm, "0.0");
 }
 
 std::string caseSketchFileName(int n) { return "morvosz" + std::to_string(n) + ".bmp"; }

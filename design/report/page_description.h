@@ -33,6 +33,9 @@ std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
                                         const std::filesystem::path& programDir);
 
+// The width and height of a picture's box in a picture command, mm: "52.9, 34.7".
+std::string pictureBox(double widthMm, double heightMm);
+
 // The per-case plan sketch file of case n.
 std::string caseSketchFileName(int n);
 
