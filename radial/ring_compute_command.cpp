@@ -25,11 +25,6 @@ Message stop(const std::string& text, const std::string& title = kTitle)
     return Message(text, MsgIcon::Critical, title);
 }
 
-std::string caseTitle(int loadCase)
-{
-    return "Schemat nr " + formatNumber(static_cast<double>(loadCase), "###");
-}
-
 }  // namespace
 
 // The input of one computation, checked.

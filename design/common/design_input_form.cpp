@@ -1,5 +1,7 @@
 #include "common/design_input_form.h"
 
+#include "format/number_format.h"
+
 #include <utility>
 
 namespace morvo {
@@ -48,6 +50,8 @@ DesignInputForm::DesignInputForm(std::string name, std::string caption, const st
         add(optRTF[i], indexed("optRTF", i), pixels(14, 26 + 24 * i, 340, 22), &Frame6).Caption =
             rtf[i];
 }
+
+std::string DesignInputForm::caseTitle(int n) { return "Schemat nr " + formatNumber(static_cast<double>(n), "###"); }
 
 void DesignInputForm::layOutButtons()
 {

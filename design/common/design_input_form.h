@@ -34,6 +34,8 @@ protected:
     static Bounds configurationFrameBounds() { return pixels(262, 88, 362, 80); }
     // Adds the compute and end buttons after the pages, last in the tab order.
     void layOutButtons();
+    // The title of the messages about load case n: "Schemat nr n".
+    static std::string caseTitle(int n);
 };
 
 }  // namespace morvo

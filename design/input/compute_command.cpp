@@ -171,8 +171,6 @@ bool Morvo3::savePlateSketch()
     }
 }
 
-std::string Morvo3::caseTitle(int n) { return "Schemat nr " + formatNumber(static_cast<double>(n), "###"); }
-
 // The load fields after N of a row, each with its range.
 std::array<std::pair<const TextBox*, const FieldRange*>, 4> Morvo3::loadFields(int row) const
 {

@@ -123,7 +123,6 @@ private:
     bool readLoads();
     std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range,
                                       const std::string& title = kProgramTitle);
-    static std::string caseTitle(int n);
     std::array<std::pair<const TextBox*, const FieldRange*>, 4> loadFields(int row) const;
 
     MorvoK& k;
