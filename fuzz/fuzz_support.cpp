@@ -68,7 +68,9 @@ void writeFile(const fs::path& file, const std::string& bytes)
     require(static_cast<bool>(out), "scratch file written");
 }
 
-MemoryPages::MemoryPages(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles)
+MemoryPages::MemoryPages(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) { newPage(); }
+
+void MemoryPages::newPage()
 {
     if (metafiles_) page_ = std::make_unique<device::EmfWriter>(kMeasurer, caps_);
     else page_ = std::make_unique<device::RecordingDevice>(caps_, kMeasurer);
@@ -103,8 +105,7 @@ bool MemoryPages::nextPage()
 {
     finishPage();
     require(++pages_ < 1'000'000, "page count bounded");
-    if (metafiles_) page_ = std::make_unique<device::EmfWriter>(kMeasurer, caps_);
-    else page_ = std::make_unique<device::RecordingDevice>(caps_, kMeasurer);
+    newPage();
     return true;
 }
 

@@ -42,6 +42,7 @@ public:
 
 private:
     void finishPage();
+    void newPage();
 
     device::DeviceCaps caps_;
     bool metafiles_;

@@ -272,9 +272,13 @@ private:
     int nrOmega_ = 1;
 };
 
-}  // namespace
+// A frame anchored in the main text.
+constexpr const char* kRtfInMainText = "{\\*\\flymaincnt0\\flyanchor0\\flycntnt}";
 
+// The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
 std::vector<std::string> rtfDocumentStart() { return {kFontTable, kColourTable, kPaper}; }
+
+}  // namespace
 
 std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
                             int height, const std::filesystem::path& programDir)

@@ -36,11 +36,8 @@ private:
 };
 
 // Pieces of the RTF reports of both programs.
-// The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
-std::vector<std::string> rtfDocumentStart();
-// A frame anchored in the text, or in the main text, holding an import field of the file.
+// A frame anchored in the text, holding an import field of the file.
 inline constexpr const char* kRtfInText = "{\\*\\flyanchor0\\flycntnt}";
-inline constexpr const char* kRtfInMainText = "{\\*\\flymaincnt0\\flyanchor0\\flycntnt}";
 // The frame's import field names the file; its result holds the picture from programDir, when
 // there is one, fitted into width x height twips.
 std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
