@@ -1,7 +1,6 @@
 #include "print/fixed_columns.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace morvo::print {
 

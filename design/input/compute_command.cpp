@@ -11,12 +11,10 @@
 #include "format/number_format.h"
 #include "input/settings_file.h"
 #include "runtime/conversions.h"
-#include "runtime/runtime_error.h"
 #include "text/text_file.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace morvo {
 

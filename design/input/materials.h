@@ -1,9 +1,7 @@
 #pragma once
 
-#include "common/input_handlers.h"
 #include "runtime/basic_types.h"
 
-#include <array>
 #include <string>
 #include <vector>
 

@@ -10,7 +10,6 @@
 #include "text/text_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
 #include <limits>
 #include <string>
