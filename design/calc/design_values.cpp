@@ -63,6 +63,11 @@ std::optional<AnchorSteelStrength> anchorSteelStrength(Integer Nrstali, Integer 
     return std::nullopt;
 }
 
+Integer concreteClassCount(Integer Norma)
+{
+    return static_cast<Integer>(Norma == 0 ? kOlderStandard.size() : kNewerStandard.size());
+}
+
 std::optional<ConcreteClass> concreteClass(Integer Nrbetonu, Integer Norma)
 {
     if (Nrbetonu < 1 || Nrbetonu > 5) return std::nullopt;

@@ -41,5 +41,7 @@ struct ConcreteClass {
 
 // The class at list position 1..5; position 5 is B30 of the older standard under either.
 std::optional<ConcreteClass> concreteClass(Integer Nrbetonu, Integer Norma);
+// How many classes the standard's list offers: five under 0, four under 1.
+Integer concreteClassCount(Integer Norma);
 
 }  // namespace morvo

@@ -6,7 +6,7 @@ namespace morvo {
 
 std::vector<std::string> concreteClassList(Integer norma)
 {
-    const Integer count = norma == 0 ? 5 : 4;
+    const Integer count = concreteClassCount(norma);
     std::vector<std::string> names;
     for (Integer position = 1; position <= count; ++position)
         names.emplace_back(concreteClass(position, norma)->name);

@@ -1,5 +1,6 @@
 #include "input/settings_file.h"
 
+#include "calc/design_values.h"
 #include "common/language_files.h"
 #include "common/print_result.h"
 #include "common/settings_lines.h"
@@ -92,10 +93,10 @@ void applyLine(MorvoK& k, int number, const std::string& line)
     }
 }
 
-// The class list under standard 1 has four entries.
+// A class beyond the standard's list takes its last class.
 void clampConcreteClass(MorvoK& k)
 {
-    if (k.Norma == 1) k.Nrbetonu = std::min<Integer>(k.Nrbetonu, 4);
+    k.Nrbetonu = std::min<Integer>(k.Nrbetonu, concreteClassCount(k.Norma));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(ResultsWindow, OpensWithThePreviewFromTheClipboard)
     // The scroll range follows the picture loaded: 3000 pixels.
     EXPECT_EQ(w.Picture2.Picture, dir / "Morvodes_podglad.bmp");
     EXPECT_EQ(w.Picture2.Height, 3000 * 15);
-    EXPECT_EQ(w.VScroll.Max, static_cast<Long>(w.Picture2.Height - w.Picture1.Height + 25));
+    // 45000 twips of picture in a 9240-twip viewport, with the 25-twip margin.
+    EXPECT_EQ(w.VScroll.Max, 35785);
     EXPECT_TRUE(w.VScroll.Enabled);
     w.scroll(w.VScroll, 1500);
     EXPECT_EQ(w.Picture2.Top, -1500);
