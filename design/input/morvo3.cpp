@@ -218,14 +218,10 @@ void Morvo3::Form_Load()
         select(Wsp_n[0]);
         Ustaw_n_obliczone();
     }
-    for (int row = 0; row < kLoadRows; ++row) {
-        const auto& loads = k.Tab_obc[row + 1];
-        Text6[row].Text = numberText(loads[1] / 10);
-        Text7[row].Text = numberText(loads[2] / 10);
-        Text8[row].Text = numberText(loads[3] / 10);
-        Text5[row].Text = numberText(loads[4] / 10);
-        Text10[row].Text = numberText(loads[5] / 10);
-    }
+    const auto columns = loadColumns();
+    for (int row = 0; row < kLoadRows; ++row)
+        for (std::size_t value = 0; value < columns.size(); ++value)
+            (*columns[value])[row].Text = numberText(k.Tab_obc[row + 1][value + 1] / 10);
     Text3.Text = std::to_string(k.Lx_mm);
     Text4.Text = std::to_string(k.Ly_mm);
     Rysuj_P3();
@@ -360,7 +356,7 @@ bool Morvo3::Ustaw_liczbe_przyp()
     }
     for (int row = 0; row < kLoadRows; ++row) {
         const bool enabled = row < k.Liczba_przyp;
-        for (auto* column : {&Text6, &Text7, &Text8, &Text5, &Text10}) (*column)[row].Enabled = enabled;
+        for (auto* column : loadColumns()) (*column)[row].Enabled = enabled;
     }
     return count.has_value();
 }

@@ -46,6 +46,9 @@ public:
     std::array<Label, kLoadRows> Label7;
     std::array<Label, 5> lblKolumna;
     std::array<TextBox, kLoadRows> Text6, Text7, Text8, Text5, Text10;
+    using LoadColumn = std::array<TextBox, kLoadRows>;
+    // The columns of the load table in the order of its values: N, M1, M2, Vx, Vy.
+    std::array<LoadColumn*, 5> loadColumns() { return {&Text6, &Text7, &Text8, &Text5, &Text10}; }
     CommandButton cmdStatyka;
 
     // Page 3, "Śruby (kotwy)".

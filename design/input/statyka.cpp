@@ -357,8 +357,7 @@ void StatykaS::showTotals(const BaseForces& forces)
 bool StatykaS::writeToLoadTable(const SchemeChoice& choice, const BaseForces& forces)
 {
     Morvo3& f = inputForm_;
-    const std::array<std::array<TextBox, Morvo3::kLoadRows>*, 5> columns = {&f.Text6, &f.Text7, &f.Text8,
-                                                                             &f.Text5, &f.Text10};
+    const auto columns = f.loadColumns();
     if (choice.mode == SchemeChoice::AddToCase) {
         const int row = choice.caseNumber - 1;
         std::array<std::string, 5> sums;
