@@ -126,19 +126,11 @@ void Morvo3OK::layOutBoltsPage()
 
 void Morvo3OK::connectHandlers()
 {
-    SSTab1.Click = [this] { SSTab1_Click(); };
-    SSTab1.DblClick = [this] { SSTab1_DblClick(); };
-    SSTab1.LostFocus = [this] { SSTab1_LostFocus(); };
     Text1.LostFocus = [this] { Text1_LostFocus(); };
     Text11.Change = [this] { Text11_Change(); };
     Text12.Change = [this] { Text12_Change(); };
-    for (int i = 0; i < 5; ++i) Jezyk[i].Click = [this, i] { Jezyk_Click(i); };
-    for (int i = 0; i < 2; ++i) Wsp_n[i].Click = [this, i] { Wsp_n_Click(i); };
-    for (int i = 0; i < 3; ++i) optRTF[i].Click = [this, i] { optRTF_Click(i); };
     cmbBeton.LostFocus = [this] { cmbBeton_LostFocus(); };
     cmbStal.LostFocus = [this] { cmbStal_LostFocus(); };
-    cmdOblicz.Click = [this] { cmdOblicz_Click(); };
-    cmdKoniec.Click = [this] { cmdKoniec_Click(); };
     cmdStatyka.Click = [this] { cmdStatyka_Click(); };
 }
 

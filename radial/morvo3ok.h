@@ -52,19 +52,19 @@ public:
     ComboBox cmbFi;
     PictureBox Picture1;
 
-    void SSTab1_Click();
-    void SSTab1_DblClick();
-    void SSTab1_LostFocus();
+    void SSTab1_Click() override;
+    void SSTab1_DblClick() override;
+    void SSTab1_LostFocus() override;
     void Text1_LostFocus();
     void Text11_Change();
     void Text12_Change();
-    void Jezyk_Click(int index);
-    void optRTF_Click(int index);
-    void Wsp_n_Click(int index);
+    void Jezyk_Click(int index) override;
+    void optRTF_Click(int index) override;
+    void Wsp_n_Click(int index) override;
     void cmbBeton_LostFocus();
     void cmbStal_LostFocus();
-    void cmdOblicz_Click();
-    void cmdKoniec_Click();
+    void cmdOblicz_Click() override;
+    void cmdKoniec_Click() override;
     void cmdStatyka_Click() {}
 
     // Draws the ring and its bolts in Picture1 from the ring and bolt fields.

@@ -49,9 +49,22 @@ DesignInputForm::DesignInputForm(std::string name, std::string caption, const st
     for (int i = 0; i < 3; ++i)
         add(optRTF[i], indexed("optRTF", i), pixels(14, 26 + 24 * i, 340, 22), &Frame6).Caption =
             rtf[i];
+    connectSharedHandlers();
 }
 
 std::string DesignInputForm::caseTitle(int n) { return "Schemat nr " + formatNumber(static_cast<double>(n), "###"); }
+
+void DesignInputForm::connectSharedHandlers()
+{
+    SSTab1.Click = [this] { SSTab1_Click(); };
+    SSTab1.DblClick = [this] { SSTab1_DblClick(); };
+    SSTab1.LostFocus = [this] { SSTab1_LostFocus(); };
+    for (int i = 0; i < 5; ++i) Jezyk[i].Click = [this, i] { Jezyk_Click(i); };
+    for (int i = 0; i < 2; ++i) Wsp_n[i].Click = [this, i] { Wsp_n_Click(i); };
+    for (int i = 0; i < 3; ++i) optRTF[i].Click = [this, i] { optRTF_Click(i); };
+    cmdOblicz.Click = [this] { cmdOblicz_Click(); };
+    cmdKoniec.Click = [this] { cmdKoniec_Click(); };
+}
 
 void DesignInputForm::layOutButtons()
 {

@@ -26,12 +26,23 @@ public:
     std::array<OptionButton, 2> optHsruby;
     std::array<OptionButton, 3> optRTF;
 
+    // The handlers of the shared controls, which the constructor connects.
+    virtual void SSTab1_Click() = 0;
+    virtual void SSTab1_DblClick() = 0;
+    virtual void SSTab1_LostFocus() = 0;
+    virtual void Jezyk_Click(int index) = 0;
+    virtual void Wsp_n_Click(int index) = 0;
+    virtual void optRTF_Click(int index) = 0;
+    virtual void cmdOblicz_Click() = 0;
+    virtual void cmdKoniec_Click() = 0;
+
 protected:
     // rtfStyle names the two RTF styles in their captions ("wzoru", "typu").
     DesignInputForm(std::string name, std::string caption, const std::string& rtfStyle);
 
     // The frame beside the languages, above the modular ratio.
     static Bounds configurationFrameBounds() { return pixels(262, 88, 362, 80); }
+    void connectSharedHandlers();
     // Adds the compute and end buttons after the pages, last in the tab order.
     void layOutButtons();
     // The title of the messages about load case n: "Schemat nr n".

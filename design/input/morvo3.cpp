@@ -168,18 +168,10 @@ void Morvo3::layOutBoltsPage()
 
 void Morvo3::connectHandlers()
 {
-    SSTab1.Click = [this] { SSTab1_Click(); };
-    SSTab1.DblClick = [this] { SSTab1_DblClick(); };
-    SSTab1.LostFocus = [this] { SSTab1_LostFocus(); };
     Text1.LostFocus = [this] { Text1_LostFocus(); };
-    for (int i = 0; i < 5; ++i) Jezyk[i].Click = [this, i] { Jezyk_Click(i); };
     for (int i = 0; i < 2; ++i) Norma[i].Click = [this, i] { Norma_Click(i); };
-    for (int i = 0; i < 2; ++i) Wsp_n[i].Click = [this, i] { Wsp_n_Click(i); };
-    for (int i = 0; i < 3; ++i) optRTF[i].Click = [this, i] { optRTF_Click(i); };
     cmbBeton.LostFocus = [this] { cmbBeton_LostFocus(); };
     cmbStal.LostFocus = [this] { cmbStal_LostFocus(); };
-    cmdKoniec.Click = [this] { cmdKoniec_Click(); };
-    cmdOblicz.Click = [this] { cmdOblicz_Click(); };
     cmdDodaj1s.Click = [this] { cmdDodaj1s_Click(); };
     cmdDodaj2x.Click = [this] { cmdDodaj2x_Click(); };
     cmdDodaj2y.Click = [this] { cmdDodaj2y_Click(); };

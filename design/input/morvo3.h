@@ -57,18 +57,18 @@ public:
     CommandButton cmdDodaj1s, cmdDodaj2x, cmdDodaj2y, cmdDodaj4, cmdUsun1s, cmdUsunws,
         cmdZmien1fi, cmdZmienwfi;
 
-    void SSTab1_Click();
-    void SSTab1_DblClick();
-    void SSTab1_LostFocus();
+    void SSTab1_Click() override;
+    void SSTab1_DblClick() override;
+    void SSTab1_LostFocus() override;
     void Text1_LostFocus();
-    void Jezyk_Click(int index);
+    void Jezyk_Click(int index) override;
     void Norma_Click(int index);
-    void optRTF_Click(int index);
-    void cmdKoniec_Click();
+    void optRTF_Click(int index) override;
+    void cmdKoniec_Click() override;
     void cmbBeton_LostFocus();
     void cmbStal_LostFocus();
-    void Wsp_n_Click(int index);
-    void cmdOblicz_Click();
+    void Wsp_n_Click(int index) override;
+    void cmdOblicz_Click() override;
     void cmdDodaj1s_Click();
     void cmdDodaj2x_Click();
     void cmdDodaj2y_Click();

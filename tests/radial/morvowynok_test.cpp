@@ -163,7 +163,9 @@ TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailure
         if (c.message) messages.expect(c.message);
         w.menuClick(w.*(c.menu));
         ASSERT_TRUE(messages.allShown());
-        if (c.message) EXPECT_EQ(messages.shown().back().title, c.title);
+        if (c.message) {
+            EXPECT_EQ(messages.shown().back().title, c.title);
+        }
         EXPECT_EQ(utility.jobs.back(), c.job);
         EXPECT_TRUE(utility.jobWrittenFirst.back());
         EXPECT_EQ(utility.headers.back().at(20), "S-3");  // Nagl(7) of the rebuilt header
