@@ -73,7 +73,9 @@ TEST_F(RingReportTest, CaseLinesAndStatusAtTheEdges)
         EXPECT_EQ(g.report.Wyn_sruba[1], c.sruba);
         EXPECT_EQ(g.report.Wyn_beton[1], c.beton);
         EXPECT_EQ(g.report.Wyn_omega[1], c.omega ? "T5 " : " ");
-        if (c.omega) EXPECT_FLOAT_EQ(g.k.Omega_u[1], c.ratio);
+        if (c.omega) {
+            EXPECT_FLOAT_EQ(g.k.Omega_u[1], c.ratio);
+        }
         EXPECT_EQ(g.k.Sruby_ok, c.boltsOk);
         EXPECT_EQ(g.k.Wynik_jest, c.resultOk);
     }

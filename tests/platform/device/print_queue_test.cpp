@@ -34,7 +34,9 @@ TEST_F(PrintQueue, AStoppedOrRefusingQueueIsToldWithItsNameAndStartsNoDocument)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue);
         ASSERT_TRUE(cups.addQueue(c.queue, out / (std::string(c.queue) + ".pdf"))) << cups.log();
-        if (c.command) ASSERT_TRUE(cups.run({c.command, c.queue}));
+        if (c.command) {
+            ASSERT_TRUE(cups.run({c.command, c.queue}));
+        }
         EXPECT_EQ(printQueueRefusal(c.queue).substr(0, std::string(c.refusal).size()), c.refusal);
 
         PrinterOutput printer({c.queue, "", Orientation::Portrait, 1, false});
