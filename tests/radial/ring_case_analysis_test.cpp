@@ -82,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         HorizontalCase{"CompressedZoneExceeded", 1, 1000, 0, 1.2f * kFullShear, "T49", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Outside the kern with V carried by all bolts: bolt 1, worked by the integrated section,
+// carries 295.45 MPa, so the tension term (295.45 / 365.5)² = 0.653 takes an interaction whose
+// shear term alone is 0.372 to 1.025.
+TEST_F(RingCaseAnalysisTest, TheTensionTermDecidesTheShearInteraction)
+{
+    const test::IntegratedRing integrated{60, 30, 45, 8, 3.53, 7};
+    const auto axis = integrated.equilibrium(200 * kKgPerKn, 200);
+    const double boltStress = axis.k * 7 * (45 + axis.d) / kKgCm2PerMpa;
+    ASSERT_NEAR(boltStress, 295.45, 0.05);
+    const double tension = std::pow(boltStress / 365.5, 2);
+    const Single V = static_cast<Single>(std::sqrt(1.025 - tension) * kFullShear);
+    k.Tryb_sru = 0;
+    analyse(1, 200, 400, V);
+    EXPECT_NEAR(k.Sig_s[1] / kKgCm2PerMpa, boltStress, 1e-5 * boltStress);
+    EXPECT_NEAR(k.Os_a[1], axis.d, 1e-5 * k.Rz_cm);
+    EXPECT_EQ(k.Linie_V[1], "T512.5%");
+    EXPECT_TRUE(k.Sruby_ok);
+}
+
 TEST_F(RingCaseAnalysisTest, NoBoltInTheCompressedZoneCarriesNoShear)
 {
     // Bolts near the centre of a full plate under a large moment: all eight in tension.

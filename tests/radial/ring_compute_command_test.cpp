@@ -86,6 +86,20 @@ TEST_F(RingComputeTest, SolvesEveryCaseAndOpensTheResults)
     EXPECT_EQ(k.Obc_M[2], -10);
 }
 
+// Three 24 mm bolts on a solid 600 mm plate under N 100 kN, M 200 kNm: the catalogue's core
+// area 3.53 cm² in the integrated section and in the largest bolt force.
+TEST_F(RingComputeTest, ThreeBoltsCarryTheTensionOfTheirCoreArea)
+{
+    startWith({"600", "0", "450", "3", 3}, {{"100", "200", "0"}});
+    compute();
+    ASSERT_EQ(resultsOpened, 1);
+    const test::IntegratedRing ring{60, 0, 45, 3, 3.53, k.n_Eb};
+    const auto axis = ring.equilibrium(100 * kKgPerKn, 200);
+    const double boltStress = axis.k * k.n_Eb * (45 + axis.d);  // kG/cm²
+    EXPECT_NEAR(k.Sig_s[1], boltStress, 1e-5 * boltStress);
+    EXPECT_NEAR(k.Max_S, boltStress * 3.53, 1e-5 * boltStress * 3.53);
+}
+
 TEST_F(RingComputeTest, ANegativeMomentActsAsAPositiveOneOfTheSameSize)
 {
     startWith(kRing, {{"500", "300", "0"}, {"500", "-300", "0"}});

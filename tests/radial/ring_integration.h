@@ -72,6 +72,23 @@ struct IntegratedRing {
         return r;
     }
 
+    // The axis d and gradient k at which the section carries N at the eccentricity e beyond the
+    // kern: the root of moment − e · force, negative with the whole ring compressed (d = −Rz) and
+    // positive with the concrete vanishing (d = Rz), found by bisection.
+    struct Axis {
+        double d, k;
+    };
+    Axis equilibrium(double N, double e) const
+    {
+        double lo = -Rz, hi = Rz;
+        for (int step = 0; step < 60; ++step) {
+            const double mid = (lo + hi) / 2;
+            const Resultant r = resultant(mid, 1);
+            (r.moment - e * r.force < 0 ? lo : hi) = mid;
+        }
+        return {lo, N / resultant(lo, 1).force};
+    }
+
     double inertia() const { return overCompressed(-Rz, [](double x) { return x * x; }); }
     double area() const { return overCompressed(-Rz, [](double) { return 1.0; }); }
 };

@@ -1,4 +1,5 @@
 #include "calc/design_values.h"
+#include "support/concrete_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,30 @@ TEST(ConcreteClass, ByStandardAndListPosition)
     EXPECT_EQ(fifth->RbReinforced, 17.1f);
     EXPECT_FALSE(concreteClass(0, 0));
     EXPECT_FALSE(concreteClass(6, 0));
+}
+
+// Every class of both standards as the standards tabulate it.
+TEST(ConcreteClass, EveryClassOfBothStandards)
+{
+    const test::TabulatedClass older[] = {
+        {"B15", 7.1f, 8.7f, 23100, 40, 1.0f},     {"B17.5", 8.3f, 10.2f, 25300, 38, 0.961f},
+        {"B20", 9.4f, 11.5f, 27000, 35, 0.866f},  {"B25", 11.6f, 14.3f, 30000, 32, 0.775f},
+        {"B30", 13.9f, 17.1f, 32400, 30, 0.693f},
+    };
+    // The newer standard's design strengths are fck / 1.8 (plain) and fck / 1.5 (reinforced),
+    // fck = 12, 16, 20, 25 MPa, as its table rounds them; its fifth position is the older B30.
+    const test::TabulatedClass newer[] = {
+        {"B15", 6.7f, 8.0f, 26000, 40, 1.0f},     {"B20", 8.9f, 10.6f, 27500, 35, 0.866f},
+        {"B25", 11.1f, 13.3f, 29000, 32, 0.775f}, {"B30", 13.9f, 16.7f, 30500, 30, 0.693f},
+        older[4],
+    };
+    for (Integer position = 1; position <= 5; ++position) {
+        SCOPED_TRACE(position);
+        test::expectClass(concreteClass(position, 0), older[position - 1]);
+        test::expectClass(concreteClass(position, 1), newer[position - 1]);
+    }
+    EXPECT_EQ(concreteClassCount(0), 5);
+    EXPECT_EQ(concreteClassCount(1), 4);
 }
 
 TEST(CoreArea, OfEveryCatalogueDiameter)

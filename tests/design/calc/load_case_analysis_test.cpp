@@ -271,6 +271,132 @@ TEST_F(Analysis, SixCasesOfTwentyBoltsInTensionFitTheResultLines)
     EXPECT_EQ(k.Nr_omega, 6);
 }
 
+// Whole plate in compression with both moments replaced by 700 kG·cm:
+// σ = N / (120 · 100 cm²) + 700 / W1 + 700 / W2 = N / 1200 + 0.00063 MPa.
+TEST_F(Analysis, TheConcreteStressLineShowsOneOrTwoDecimals)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1476, "T31.23 MPa  < Rb = 10.6 MPa"},
+        {1800, "T31.5 MPa  < Rb = 10.6 MPa"},
+        {10800, "T39.0 MPa  < Rb = 10.6 MPa"},
+    };
+    for (const auto& [N, line] : cases) {
+        setCase(1, N, 0, 0);
+        EXPECT_EQ(analyse(), (std::vector<std::string>{"T6", line}));
+    }
+}
+
+// The same plate at σ = 1.50063 MPa against Rb just above it, equal to it, half of it and just
+// below half of it.
+TEST_F(Analysis, TheConcreteCheckAtRbAndAtTwiceRb)
+{
+    setCase(1, 1800, 0, 0);
+    analyse();
+    const Single s = sigB;
+    ASSERT_NEAR(s, 1.50063, 1e-5);
+    struct Bound {
+        Single Rb;
+        std::vector<std::string> lines;
+        const char* ratio;
+    };
+    const Bound bounds[] = {
+        {std::nextafter(s, 2.0f), {"T6", "T31.5 MPa  < Rb = 1.5 MPa"}, nullptr},
+        {s, {"T6", "T31.5 MPa ", "T5"}, " = 1.0"},
+        {s / 2, {"T6", "T31.5 MPa ", "T5"}, " = 2.0"},
+        {std::nextafter(s / 2, 0.0f), {"T6", "T31.5 MPa T4"}, nullptr},
+    };
+    for (const Bound& bound : bounds) {
+        SCOPED_TRACE(bound.lines.back());
+        k.Rb = bound.Rb;
+        k.Omega_wyn.fill(0);
+        EXPECT_EQ(analyse(), bound.lines);
+        EXPECT_EQ(k.Omega_wyn[3], bound.ratio ? 1 : 0);
+        if (bound.ratio) {
+            EXPECT_EQ(k.Omega_txt[1], bound.ratio);
+        }
+    }
+}
+
+// The kern of the 1200 x 1000 mm plate is the rhombus with the corners (±200, 0) and
+// (0, ±166.7) mm: a load just inside it compresses the whole plate (the far corner's stress
+// N/A − M1/W1 − M2/W2 stays above zero), a load just outside it does not.
+TEST_F(Analysis, TheRhombicKernOfAnOblongPlateUnderBothMoments)
+{
+    const double N = 1000, A = 120 * 100, W1 = 100.0 * 120 * 120 / 6, W2 = 120.0 * 100 * 100 / 6;
+    for (const double along : {0.2, 0.5, 0.8}) {
+        for (const double scale : {0.99, 1.01}) {
+            const double xN = scale * along * 20, yN = scale * (1 - along) * 100.0 / 6;  // cm
+            SCOPED_TRACE(std::to_string(xN) + ", " + std::to_string(yN));
+            const double farCorner = N / A - N * xN / W1 - N * yN / W2;
+            ASSERT_EQ(farCorner > 0, scale < 1);
+            setCase(1, N, N * xN / 100, N * yN / 100);
+            k.Calk_sc[1] = false;
+            const auto lines = analyse();
+            ASSERT_FALSE(noSolution);
+            EXPECT_EQ(k.Calk_sc[1], scale < 1);
+            EXPECT_EQ(lines.front() == "T6", scale < 1);
+        }
+    }
+}
+
+// The fixture's plate bent about its width alone, worked by hand: the compressed zone is the
+// strip of depth c = 60 − x0 [cm] at the edge x = 60, bolts 2 and 4 at x = −50 in tension;
+// the balance of forces and of moments about the centre gives x0 and the stress gradient.
+struct BentAboutTheWidth {
+    double cornerStress, boltStress;  // MPa, tension positive
+};
+
+BentAboutTheWidth bentAboutTheWidth(double N_kN, double M_kNm)
+{
+    const double a = 60, width = 100, n = 7, tensionArea = 2 * 3.53, boltX = -50;
+    const double N = N_kN * kG_per_kN, e = M_kNm * 100 / N_kN;
+    // Force and moment per unit gradient with the axis at x0; the root of moment − e · force.
+    const auto force = [&](double x0) { return width * (a - x0) * (a - x0) / 2 - n * tensionArea * (x0 - boltX); };
+    const auto residual = [&](double x0) {
+        const double c = a - x0, concrete = width * c * c / 2, bolts = n * tensionArea * (x0 - boltX);
+        return concrete * (a - c / 3) - bolts * boltX - e * force(x0);
+    };
+    double lo = boltX, hi = a;
+    for (int step = 0; step < 200; ++step) {
+        const double mid = (lo + hi) / 2;
+        (residual(mid) < 0 ? lo : hi) = mid;
+    }
+    const double gradient = N / force(lo);
+    return {gradient * (a - lo) * 9.80665 / 100, n * gradient * (lo - boltX) * 9.80665 / 100};
+}
+
+TEST_F(Analysis, APlateBentAboutItsWidthAgreesWithTheHandWorkedSection)
+{
+    setCase(1, 100, 180, 0);
+    const auto lines = analyse();
+    const auto expected = bentAboutTheWidth(100, 180);
+    ASSERT_NEAR(expected.cornerStress, 3.278, 1e-3);
+    ASSERT_NEAR(expected.boltStress, 166.95, 1e-2);
+    // The moment about the other axis, replaced by 700 kG·cm, tilts the axis a little.
+    EXPECT_NEAR(sigB, expected.cornerStress, 5e-3 * expected.cornerStress);
+    EXPECT_NEAR(-k.Sr_sig[1][2], expected.boltStress, 5e-3 * expected.boltStress);
+    EXPECT_NEAR(-k.Sr_sig[1][4], expected.boltStress, 5e-3 * expected.boltStress);
+    EXPECT_NEAR(-k.Sr_S[4], expected.boltStress * 3.53 / 10, 5e-3 * expected.boltStress * 3.53 / 10);
+    EXPECT_EQ(k.Sr_sig[1][1], 0);
+    EXPECT_EQ(k.Sr_sig[1][3], 0);
+    EXPECT_EQ(lines.back(), "T33.28 MPa  < Rb = 10.6 MPa");
+}
+
+// The same plate with V carried by all four bolts: (τ / fv)² alone is 0.263, the tension term
+// (166.95 / 191.25)² = 0.762 takes the interaction to 1.025.
+TEST_F(Analysis, TheTensionTermDecidesTheShearInteraction)
+{
+    const auto bent = bentAboutTheWidth(100, 180);
+    const double tension = std::pow(bent.boltStress / 191.25, 2);
+    const double V = std::sqrt(1.025 - tension) * 168.75 * 4 * 3.53 / 10;
+    ASSERT_LT(std::pow(V * 10 / (4 * 3.53) / 168.75, 2), 0.3);
+    k.Tryb_sru = 0;
+    setCase(1, 100, 180, 0, V, 0);
+    const std::string line = analyse().back();
+    ASSERT_EQ(line.substr(0, 3), "T51");
+    EXPECT_NEAR(std::stod(line.substr(3)), 2.5, 0.5) << line;
+}
+
 // The reported case against its load: the concrete stress plane from the axis ends A and B and
 // the stress at the compressed corner, integrated by the test, and the reported bolt stresses.
 // Force relative to N, moments relative to N·e.
