@@ -47,6 +47,30 @@ TEST(AnchorCatalogue, SizesByDiameter)
     }
 }
 
+// The plate anchor's base length is the catalogue's base times the concrete's second coefficient,
+// rounded to the nearest millimetre, a half to the even one; Lo adds tpg and the threaded length.
+TEST(AnchorCatalogue, ThePlateBaseLengthOfEveryDiameter)
+{
+    const struct {
+        Integer d;
+        Single Wsp_zak2;
+        Long LP, Ld;
+    } cases[] = {
+        {20, 1.0f, 500, 55},    {24, 1.0f, 500, 60},    {30, 1.0f, 650, 70},    {36, 1.0f, 800, 80},
+        {42, 1.0f, 900, 85},    {48, 1.0f, 1000, 90},   {52, 1.0f, 1100, 95},   {56, 1.0f, 1200, 100},
+        {64, 1.0f, 1400, 110},  {72, 1.0f, 1600, 120},  {80, 1.0f, 1800, 130},
+        {24, 0.693f, 346, 60},  // 346.5
+        {20, 0.775f, 388, 55},  // 387.5
+        {30, 0.866f, 563, 70},  // 562.9
+        {80, 0.632f, 1138, 130},  // 1137.6
+    };
+    for (const auto& c : cases) {
+        const AnchorSizes s = anchorSizes({c.d, 0, 195, 40, c.Wsp_zak2, 50});
+        EXPECT_EQ(s.LP, c.LP) << c.d << " " << c.Wsp_zak2;
+        EXPECT_EQ(s.plateLo, c.LP + 50 + c.Ld) << c.d << " " << c.Wsp_zak2;
+    }
+}
+
 TEST(AnchorCatalogue, DesignationsAndTheFamiliesOffered)
 {
     const AnchorSizes s = anchorSizes({24, 3.53, 205, 40, 1.0f, 50});

@@ -57,6 +57,28 @@ TEST(PlateCases, HandWorkedThicknesses)
     for (const Worked& c : cases) EXPECT_NEAR(thickness(c.computed), c.expected, 2e-3) << c.name;
 }
 
+// Between two curves eta moves from the lower curve's value towards the upper's by the share of
+// the way b/c has gone from one curve to the next; the charts read at grid points of a/c.
+TEST(PlateCases, EtaBetweenTwoCurvesWeighsThemByTheDistanceOfBc)
+{
+    const struct {
+        FixedEdges edges;
+        Single x, y;
+        double eta;
+    } cases[] = {
+        // B.2 at a/c = 1: curve 1.4 gives 7.6, curve 1.6 gives 8.6
+        {FixedEdges::Three, 1.45f, 1.0f, 7.6 + 0.25 * 1.0},
+        {FixedEdges::Three, 1.55f, 1.0f, 7.6 + 0.75 * 1.0},
+        // B.3 at a/c = 4: curve 3.5 gives 9.4, curve 4.0 gives 10.3
+        {FixedEdges::Two, 3.6f, 4.0f, 9.4 + 0.2 * 0.9},
+    };
+    for (const auto& c : cases) {
+        const auto eta = anchoredPartEta(c.edges, c.x, c.y);
+        ASSERT_TRUE(std::holds_alternative<Single>(eta)) << c.x;
+        EXPECT_NEAR(std::get<Single>(eta), c.eta, 1e-4) << c.x;
+    }
+}
+
 TEST(PlateCases, SupportedPartCoefficientsAtAndBetweenTheTabulatedRatios)
 {
     struct Row {
