@@ -122,23 +122,23 @@ TEST_P(CaseSketchPixels, HatchesTheRingBeyondTheAxisOnly)
     const RenderedSketch sketch(canvas);
     const double R = 49, ri = 49.0 / 3, axis = kCentre + 49 * GetParam() / 60;
 
+    // 29 strokes at equal spacing between the right edge and the axis.
+    const double spacing = (kCentre + R - axis) / 30;
     for (const double dy : {-30.0, -8.0, 8.0, 30.0}) {
         SCOPED_TRACE(dy);
         const double y = kCentre + dy, half = std::sqrt(R * R - dy * dy);
-        int hatched = 0, ring = 0;
+        int hatched = 0;
         for (double x = kCentre - half + 1.5; x < kCentre + half - 1.5; x += 0.1) {
             const double fromCentre = std::hypot(x - kCentre, dy);
             if (std::fabs(fromCentre - ri) < 1.5 || std::fabs(x - axis) < 1.5 || std::fabs(x - kCentre) < 1) continue;
-            const Rgb p = sketch.at(x, y);
             if (fromCentre < ri || x < axis) {
-                EXPECT_FALSE(isHatch(p)) << "hatched at " << x;
+                EXPECT_FALSE(isHatch(sketch.at(x, y))) << "hatched at " << x;
             } else {
-                ++ring;
-                hatched += isHatch(p);
+                ASSERT_TRUE(sketch.anyNear(x, y, spacing, isHatch)) << "no stroke near " << x;
+                ++hatched;
             }
         }
-        EXPECT_GT(ring, 20);
-        EXPECT_GT(hatched, ring / 4);
+        EXPECT_GT(hatched, 20);
         EXPECT_TRUE(sketch.anyNear(axis, y, 0.8, isRed)) << "the axis";
     }
     for (const auto& [x, y] : sketch.all(isRed)) ASSERT_LT(std::fabs(x - axis), 1) << "red at " << x << ", " << y;

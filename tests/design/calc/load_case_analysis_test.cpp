@@ -382,6 +382,26 @@ TEST_F(Analysis, APlateBentAboutItsWidthAgreesWithTheHandWorkedSection)
     EXPECT_EQ(lines.back(), "T33.28 MPa  < Rb = 10.6 MPa");
 }
 
+// The concrete alone under a load at (500, 400) mm, the one bolt in the compressed zone: the
+// stress falls linearly from the corner (600, 500) to zero on the line through A (200, 500) and
+// B (600, 100), a tetrahedron over the triangle of legs p = q = 400 mm whose centroid, a quarter
+// of the legs from the corner, is the load point: σ = 6 N / (p q) = 3.75 MPa for N = 100 kN.
+TEST_F(Analysis, AConcreteTriangleAtTheCornerCarriesTheLoadAtItsCentroid)
+{
+    k.Liczba_srub = 0;
+    setBolt(1, 550, 450, 3.53);
+    setCase(1, 100, 50, 40);
+    const auto lines = analyse();
+    ASSERT_FALSE(noSolution);
+    EXPECT_EQ(k.Typ_strefy[1], 1);
+    EXPECT_NEAR(k.XA[1], 20, 1e-3);
+    EXPECT_NEAR(k.YA[1], 50, 1e-3);
+    EXPECT_NEAR(k.XB[1], 60, 1e-3);
+    EXPECT_NEAR(k.YB[1], 10, 1e-3);
+    EXPECT_NEAR(sigB, 3.75, 1e-4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"T1", "T33.75 MPa  < Rb = 10.6 MPa"}));
+}
+
 // The same plate with V carried by all four bolts: (τ / fv)² alone is 0.263, the tension term
 // (166.95 / 191.25)² = 0.762 takes the interaction to 1.025.
 TEST_F(Analysis, TheTensionTermDecidesTheShearInteraction)
