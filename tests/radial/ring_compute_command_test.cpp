@@ -86,13 +86,17 @@ TEST_F(RingComputeTest, SolvesEveryCaseAndOpensTheResults)
     EXPECT_EQ(k.Obc_M[2], -10);
 }
 
-// Three 24 mm bolts on a solid 600 mm plate under N 100 kN, M 200 kNm: the catalogue's core
-// area 3.53 cm² in the integrated section and in the largest bolt force.
+// Three 24 mm bolts on a solid 600 mm plate of B20 (n = 205000 / 29000) under N 100 kN,
+// M 200 kNm: the catalogue's core area 3.53 cm² in the integrated section and in the largest
+// bolt force, 363.98 MPa and 128.5 kN.
 TEST_F(RingComputeTest, ThreeBoltsCarryTheTensionOfTheirCoreArea)
 {
     startWith({"600", "0", "450", "3", 3}, {{"100", "200", "0"}});
     compute();
     ASSERT_EQ(resultsOpened, 1);
+    ASSERT_DOUBLE_EQ(k.n_Eb, 205000.0 / 29000);
+    EXPECT_NEAR(k.Sig_s[1] / kKgCm2PerMpa, 363.98, 0.005);
+    EXPECT_NEAR(k.Max_S / kKgPerKn, 128.5, 0.05);
     const test::IntegratedRing ring{60, 0, 45, 3, 3.53, k.n_Eb};
     const auto axis = ring.equilibrium(100 * kKgPerKn, 200);
     const double boltStress = axis.k * k.n_Eb * (45 + axis.d);  // kG/cm²
