@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace morvo {
 namespace {
@@ -59,7 +62,7 @@ constexpr double kCentre = kRingSketchUnits / 2;
 double degrees(double angle) { return angle * std::numbers::pi / 180; }
 
 // Rz 600, Rw 200 and five bolts on R = 450 mm: drawn with the outer edge at 48 units, the
-// inner at 16, the bolt circle at 36, the bolts at 0°, 72°, ... clockwise from the right.
+// inner at 16, the bolt circle at 36, the bolts at 0°, 72°, ... from the right.
 TEST(RingSketchPixels, TheRingItsEdgesAndItsBolts)
 {
     MorvoKOK k;

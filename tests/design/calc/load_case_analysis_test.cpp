@@ -382,6 +382,21 @@ TEST_F(Analysis, APlateBentAboutItsWidthAgreesWithTheHandWorkedSection)
     EXPECT_EQ(lines.back(), "T33.28 MPa  < Rb = 10.6 MPa");
 }
 
+// The same plate with V carried by all four bolts: (τ / fv)² alone is 0.263, the tension term
+// (166.95 / 191.25)² = 0.762 takes the interaction to 1.025.
+TEST_F(Analysis, TheTensionTermDecidesTheShearInteraction)
+{
+    const auto bent = bentAboutTheWidth(100, 180);
+    const double tension = std::pow(bent.boltStress / 191.25, 2);
+    const double V = std::sqrt(1.025 - tension) * 168.75 * 4 * 3.53 / 10;
+    ASSERT_LT(std::pow(V * 10 / (4 * 3.53) / 168.75, 2), 0.3);
+    k.Tryb_sru = 0;
+    setCase(1, 100, 180, 0, V, 0);
+    const std::string line = analyse().back();
+    ASSERT_EQ(line.substr(0, 3), "T51");
+    EXPECT_NEAR(std::stod(line.substr(3)), 2.5, 0.5) << line;
+}
+
 // The concrete alone under a load at (500, 400) mm, the one bolt in the compressed zone: the
 // stress falls linearly from the corner (600, 500) to zero on the line through A (200, 500) and
 // B (600, 100), a tetrahedron over the triangle of legs p = q = 400 mm whose centroid, a quarter
@@ -400,21 +415,6 @@ TEST_F(Analysis, AConcreteTriangleAtTheCornerCarriesTheLoadAtItsCentroid)
     EXPECT_NEAR(k.YB[1], 10, 1e-3);
     EXPECT_NEAR(sigB, 3.75, 1e-4);
     EXPECT_EQ(lines, (std::vector<std::string>{"T1", "T33.75 MPa  < Rb = 10.6 MPa"}));
-}
-
-// The same plate with V carried by all four bolts: (τ / fv)² alone is 0.263, the tension term
-// (166.95 / 191.25)² = 0.762 takes the interaction to 1.025.
-TEST_F(Analysis, TheTensionTermDecidesTheShearInteraction)
-{
-    const auto bent = bentAboutTheWidth(100, 180);
-    const double tension = std::pow(bent.boltStress / 191.25, 2);
-    const double V = std::sqrt(1.025 - tension) * 168.75 * 4 * 3.53 / 10;
-    ASSERT_LT(std::pow(V * 10 / (4 * 3.53) / 168.75, 2), 0.3);
-    k.Tryb_sru = 0;
-    setCase(1, 100, 180, 0, V, 0);
-    const std::string line = analyse().back();
-    ASSERT_EQ(line.substr(0, 3), "T51");
-    EXPECT_NEAR(std::stod(line.substr(3)), 2.5, 0.5) << line;
 }
 
 // The reported case against its load: the concrete stress plane from the axis ends A and B and
