@@ -5,6 +5,7 @@
 #include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace morvo {
 namespace {
@@ -42,21 +43,46 @@ protected:
     TempDir dir;
 };
 
-TEST_F(RtfPictureFile, HoldsThePackedBitmapAtItsNaturalOrBoxedSize)
+// The hex digits of the picture group as bytes.
+std::string pictureBytes(const std::string& group)
+{
+    std::string hex;
+    for (char c : group.substr(group.find("\r\n") + 2))
+        if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST_F(RtfPictureFile, HoldsThePictureAsPngAtItsNaturalOrBoxedSize)
 {
     const auto file = bitmap(96, 48);  // an inch by half an inch at 96 pixels per inch
     const auto natural = rtfBitmapPicture(file).value();
     EXPECT_EQ(natural.width, 1440);
     EXPECT_EQ(natural.height, 720);
-    EXPECT_TRUE(natural.group.starts_with("{\\pict\\dibitmap0\\picw96\\pich48\\picwgoal1440\\pichgoal720\r\n28000000"));
-    // The pixel rows follow the information header; the file header is left out.
-    const std::string bytes = test::readBytes(file);
-    std::string hex;
-    for (char c : natural.group.substr(natural.group.find("\r\n") + 2)) {
-        if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    EXPECT_TRUE(natural.group.starts_with("{\\pict\\pngblip\\picw96\\pich48\\picwgoal1440\\pichgoal720\r\n89504e47"));
+    // Signature, the header chunk (96 x 48, 8-bit true colour), the data chunk whose rows,
+    // each after its filter byte, are red.
+    const std::string png = pictureBytes(natural.group);
+    ASSERT_GT(png.size(), 41u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(png.substr(16, 13), std::string("\0\0\0\x60\0\0\0\x30\x08\x02\0\0\0", 13));
+    EXPECT_EQ(png.substr(37, 4), "IDAT");
+    const auto idat = static_cast<std::size_t>(static_cast<unsigned char>(png[35]) * 256 + static_cast<unsigned char>(png[36]));
+    std::string rows(48 * (1 + 96 * 3), 'x');
+    uLongf size = static_cast<uLongf>(rows.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(png.data() + 41),
+                         static_cast<uLong>(idat)),
+              Z_OK);
+    std::string red;
+    for (int y = 0; y < 48; ++y) {
+        red += '\0';
+        for (int x = 0; x < 96; ++x) red.append("\xff\0\0", 3);
     }
-    EXPECT_EQ(hex.size(), (bytes.size() - 14) * 2);
-    EXPECT_EQ(hex.substr(hex.size() - 6), "0000ff");
+    EXPECT_TRUE(std::string(rows.data(), size) == red);
+    EXPECT_TRUE(png.ends_with(std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12)));
+    EXPECT_LT(natural.group.size(), 500u);  // one colour compresses to almost nothing
 
     const auto boxed = rtfBitmapPicture(file, 2000, 1360).value();
     EXPECT_EQ(boxed.width, 2000);
