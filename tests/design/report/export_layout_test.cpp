@@ -160,6 +160,7 @@ private:
             plate.edit(plate.Text2[6], "100");
             plate.edit(plate.Text3[6], "40");
             plate.click(plate.cmdOblicz51);
+            plate.selectTab(plate.SSTab1, 1);
             plate.edit(plate.Text1[5], "250");
             plate.edit(plate.Text2[8], "150");
             plate.edit(plate.Text2[7], "100");
