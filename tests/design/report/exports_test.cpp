@@ -87,11 +87,11 @@ TEST(RtfExport, PageAccountingBreaksOnlyPastTheLimit)
     position = 200.0f;
     pages.Rtf_nowa_strona(position, 15.85f);
     EXPECT_FLOAT_EQ(position, 16.85f);
+    const std::string line = "\\pard\\plain\\tqr\\tx9046\\f1\\fs16 ";
     const std::vector<std::string> header = {
-        "\\pard\\plain\\pagebb\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w\\par", "\\pard\\plain\\f1\\fs16 Program\\par",
-        "\\pard\\plain\\f1\\fs16 \\par",        "\\pard\\plain\\f1\\fs16 Hala\\par",
-        "\\pard\\plain\\f1\\fs16 12/12/26     09:07\\par", "\\pard\\plain\\f1\\fs16 Strona 13\\par",
-        "\\pard\\plain\\f1\\fs16 S-1\\par",        "\\pard\\plain\\f1\\fs16 \\par"};
+        "\\pard\\plain\\pagebb\\tqr\\tx9046\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w\\par",
+        line + "Program\\par", line + "\\par", line + "Hala\\par", line + "12/12/26     09:07\\par",
+        line + "Strona 13\\par", line + "S-1\\par", line + "\\par"};
     EXPECT_EQ(lines, header);
     EXPECT_EQ(pages.page(), 13);
     EXPECT_EQ(f.k.Strona, 12);

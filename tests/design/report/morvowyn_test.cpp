@@ -396,8 +396,9 @@ TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)
     for (const auto& [mode, placed] : {std::pair{1, false}, std::pair{2, true}}) {
         k.Tryb_RTF = static_cast<Integer>(mode);
         exportTo(kExports[0], (dir / "Wyniki.rtf").string());
-        // Style B places the case sketch beside its text; style A leaves it in the row.
-        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\absw2000\\absh1360\\posx5500") != std::string::npos, placed);
+        // Style B places the case sketch beside its text in a table row; style A puts it in the
+        // row of pictures.
+        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\clpadl113\\clpadfl3\\cellx9046") != std::string::npos, placed);
     }
 }
 
