@@ -411,6 +411,26 @@ TEST_F(ResultsExports, CancellingTheDialogWritesNothing)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// The programs' own files beside them are refused with a message and stay as they were: a
+// language file, the settings, a shipped picture, the print utility; the same names elsewhere
+// are written.
+TEST_F(ResultsExports, TheProgramsOwnFilesAreNotReplaced)
+{
+    openWithPictures();
+    test::TempDir elsewhere;
+    for (const char* name : {"Morvoge.txt", "Morvo.cfg", "Grbla1.bmp", "Q17_drk"}) {
+        SCOPED_TRACE(name);
+        writeBytes(dir / name, "own");
+        messages.expect(std::string("Plik \"") + name +
+                        "\" należy do programu i nie może zostać zastąpiony. Podaj inną nazwę pliku.");
+        exportTo(kExports[1], (dir / name).string());
+        EXPECT_TRUE(messages.allShown());
+        EXPECT_EQ(readBytes(dir / name), "own");
+        exportTo(kExports[1], (elsewhere / name).string());
+        EXPECT_NE(readBytes(elsewhere / name), "");
+    }
+}
+
 // A file that cannot be written is told; what stood under the name stays, and no scrap is left.
 TEST_F(ResultsExports, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind)
 {
