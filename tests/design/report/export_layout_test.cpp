@@ -115,10 +115,13 @@ public:
         }
         expected.txt = saved / "glowny.txt";
         save(expected.txt, &MorvoWyn::mnuZapisztxt);
+        document = saved / "glowny.doc";
+        saveDocument();
         describe();
     }
 
     Expected expected;
+    fs::path document;  // the word-processor document of the hidden entry
 
 private:
     void compute()
@@ -198,6 +201,19 @@ private:
         MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
         saver.report = window.get().report;
         saver.menuClick(saver.*command);
+        ASSERT_TRUE(messages.allShown());
+    }
+
+    void saveDocument()
+    {
+        ScriptedSaveFileDialog answer(document.string());
+        const ResultsServices saving{forms,     real.programs, real.metafiles, real.clipboard,
+                                     real.help, real.system,   answer,         real.words};
+        MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
+        saver.report = window.get().report;
+        messages.expect("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
+                        "widokiem ustawionym na 'Układ strony'");
+        saver.mnuZapiszdoc_Click();
         ASSERT_TRUE(messages.allShown());
     }
 
@@ -499,6 +515,7 @@ protected:
         std::vector<fs::path> documents;
         for (const Expected* report : {&main_->expected, &ring_->expected})
             documents.insert(documents.end(), report->rtf.begin(), report->rtf.end());
+        documents.push_back(main_->document);
         converted_ = test::convertToPdf(documents, saved_->path() / "profile");
     }
 
