@@ -560,6 +560,17 @@ TEST_F(ExportLayout, TheMainReportReadsRightInBothStyles) { expectLaidOutRight(m
 
 TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles) { expectLaidOutRight(ring_->expected); }
 
+// The hidden entry's document: A4, every picture whole on its page, none over a text or another.
+TEST_F(ExportLayout, TheWordProcessorDocumentKeepsItsPicturesClear)
+{
+    const auto pages = layout(main_->document);
+    ASSERT_FALSE(pages.empty());
+    std::size_t pictures = 0;
+    for (const auto& page : pages) pictures += page.images.size();
+    EXPECT_EQ(pictures, 7u);  // the two of page 1, four cases, the general drawing again
+    expectPagesHoldEverything(pages);
+}
+
 // Each heading of the text export's load table stands over the characters of its column, and
 // the values of a column end in one character column.
 void expectTextColumns(const Expected& report)

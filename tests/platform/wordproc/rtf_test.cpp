@@ -102,15 +102,19 @@ TEST_F(RtfPictureFile, GivesNothingForWhatIsNoBitmap)
     EXPECT_FALSE(rtfBitmapPicture(dir.path()));
 }
 
+// A picture moved down stands at the top of the paragraph whose line it reaches (lines of
+// 8-point Arial are 9.225 points high), clear of the text; a large picture is shown smaller.
 TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
 {
     TempDir dir;
     writeBmp(dir / "a.bmp", RgbImage(40, 20));
+    writeBmp(dir / "large.bmp", RgbImage(400, 200));
     RtfWordProcessor words("Arial", 8);
     auto document = words.addDocument();
     document->insertAfter("Nagłówek\r\nStrona {1}\r\f");
+    for (int i = 2; i < 20; ++i) document->insertAfter("L" + std::to_string(i) + "\r\n");
     document->addPicture(dir / "a.bmp");
-    document->addPicture(dir / "a.bmp");
+    document->addPicture(dir / "large.bmp");
     document->incrementTop("Picture 3", 100);
     document->incrementTop("Picture 3", 20);
     document->incrementLeft("Picture 3", 50);
@@ -122,11 +126,18 @@ TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
     const std::string rtf = test::readBytes(dir / "d.doc");
     EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1250")) << rtf.substr(0, 80);
     EXPECT_NE(rtf.find("{\\f0\\fswiss\\fcharset238 Arial;}"), std::string::npos);
-    EXPECT_NE(rtf.find("\\fs16"), std::string::npos);
-    EXPECT_NE(rtf.find("\\shpleft0\\shptop0\\shpright600\\shpbottom300"), std::string::npos);
-    EXPECT_NE(rtf.find("\\shpleft1000\\shptop2400\\shpright1600\\shpbottom2700"), std::string::npos);
-    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\nStrona \\{1\\}\\par\r\n\\page\r\n"), std::string::npos);
-    EXPECT_TRUE(rtf.ends_with("\\par}\r\n"));
+    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+    const std::string paragraph = "\\pard\\plain\\f0\\fs16 ";
+    EXPECT_NE(rtf.find(paragraph + "{\\shp{\\*\\shpinst\\shpleft0\\shptop80\\shpright600\\shpbottom380"),
+              std::string::npos);
+    // 120 points are line 13, the paragraph "L13"; the picture fits 125 x 78 points.
+    EXPECT_NE(rtf.find(paragraph + "{\\shp{\\*\\shpinst\\shpleft1000\\shptop80\\shpright3500\\shpbottom1330"),
+              std::string::npos);
+    EXPECT_NE(rtf.find("}}}}L13\\par\r\n"), std::string::npos);
+    EXPECT_NE(rtf.find("\\shpwr1"), std::string::npos);
+    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\n" + paragraph + "Strona \\{1\\}\\par\r\n" + paragraph + "\\page L2\\par"),
+              std::string::npos);
+    EXPECT_TRUE(rtf.ends_with("\\par\r\n}\r\n"));
 }
 
 TEST(RtfWordProcessor, ASaveThatFailsLeavesNoFile)
