@@ -512,11 +512,6 @@ protected:
         saved_ = new test::TempDir;
         main_ = new MainDesign(saved_->path());
         ring_ = new RingDesign(saved_->path());
-        std::vector<fs::path> documents;
-        for (const Expected* report : {&main_->expected, &ring_->expected})
-            documents.insert(documents.end(), report->rtf.begin(), report->rtf.end());
-        documents.push_back(main_->document);
-        converted_ = test::convertToPdf(documents, saved_->path() / "profile");
     }
 
     // MORVO_KEEP_EXPORTS names a folder that keeps the documents and their PDFs to look at.
@@ -529,8 +524,16 @@ protected:
         delete saved_;
     }
 
+    // The documents are converted together, once, when the first is read.
     static std::vector<PdfPage> layout(const fs::path& rtf)
     {
+        if (!converted_) {
+            std::vector<fs::path> documents;
+            for (const Expected* report : {&main_->expected, &ring_->expected})
+                documents.insert(documents.end(), report->rtf.begin(), report->rtf.end());
+            documents.push_back(main_->document);
+            converted_ = test::convertToPdf(documents, saved_->path() / "profile");
+        }
         EXPECT_TRUE(converted_);
         auto pdf = rtf;
         pdf.replace_extension(".pdf");
