@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <map>
 #include <regex>
 
@@ -93,34 +95,71 @@ struct Expected {
     }
 };
 
+// A design computed through the forms of its program, whose exports are saved through copies of
+// its results window.
+template <typename Window>
+class Design : public test::ScriptedServices<QtRenderer> {
+public:
+    Expected expected;
+
+protected:
+    void ship(std::initializer_list<const char*> files)
+    {
+        for (const char* file : files) fs::create_symlink(kShipped / file, dir / file);
+    }
+
+    // Both RTF styles and the text file, under the prefix in saved.
+    void exportAll(const fs::path& saved, const std::string& prefix, Integer& Tryb_RTF)
+    {
+        for (int style : {1, 2}) {
+            expected.rtf.push_back(saved / (prefix + (style == 1 ? "_A" : "_B") + ".rtf"));
+            Tryb_RTF = static_cast<Integer>(style);
+            save(expected.rtf.back(), [](Window& w) { w.menuClick(w.mnuZapiszrtf); });
+        }
+        expected.txt = saved / (prefix + ".txt");
+        save(expected.txt, [](Window& w) { w.menuClick(w.mnuZapisztxt); });
+    }
+
+    // The command run in a copy of the window whose save dialog answers the file.
+    void save(const fs::path& file, const std::function<void(Window&)>& command)
+    {
+        ScriptedSaveFileDialog answer(file.string());
+        const ResultsServices saving{forms,     real.programs, real.metafiles, real.clipboard,
+                                     real.help, real.system,   answer,         real.words};
+        const auto saver = savingWindow(saving);
+        command(*saver);
+        ASSERT_TRUE(messages.allShown());
+    }
+
+    virtual std::unique_ptr<Window> savingWindow(const ResultsServices& services) = 0;
+
+    test::TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    test::RealPrintServices real{forms};
+};
+
 // The main program's report of the example: a 1200 x 800 mm plate with four M30 at
 // (+-500, +-300) mm, four load cases, plate cases 1, 5.1 and 5.2 and the anchor block.
-class MainDesign : public test::ScriptedServices<QtRenderer> {
+class MainDesign final : public Design<MorvoWyn> {
 public:
     explicit MainDesign(const fs::path& saved)
     {
-        for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp",
-                                 "Morvopl.txt", "Morvo.html", "gkrys0.bmp"})
-            fs::create_symlink(kShipped / file, dir / file);
+        ship({"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp", "Morvopl.txt", "Morvo.html",
+              "gkrys0.bmp"});
         for (int image = 1; image <= kPlateCaseDrawings; ++image)
             fs::create_symlink(kShipped / plateCaseDrawingFile(image), dir / plateCaseDrawingFile(image));
         compute();
         addPlateCases();
         addAnchor();
         expected.name = "main";
-        for (int style : {1, 2}) {
-            expected.rtf.push_back(saved / ("glowny_" + std::string(style == 1 ? "A" : "B") + ".rtf"));
-            k.Tryb_RTF = static_cast<Integer>(style);
-            save(expected.rtf.back(), &MorvoWyn::mnuZapiszrtf);
-        }
-        expected.txt = saved / "glowny.txt";
-        save(expected.txt, &MorvoWyn::mnuZapisztxt);
+        exportAll(saved, "glowny", k.Tryb_RTF);
         document = saved / "glowny.doc";
-        saveDocument();
+        messages.expect("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
+                        "widokiem ustawionym na 'Układ strony'");
+        save(document, [](MorvoWyn& w) { w.mnuZapiszdoc_Click(); });
         describe();
     }
 
-    Expected expected;
     fs::path document;  // the word-processor document of the hidden entry
 
 private:
@@ -157,25 +196,18 @@ private:
             plate.choose(plate.cmbStalb, 1);
             plate.selectTab(plate.SSTab1, 0);
             plate.click(plate.cmdOblicz1);
-            plate.selectTab(plate.SSTab1, 2);
-            plate.edit(plate.Text1[4], "250");
-            plate.edit(plate.Text2[5], "150");
-            plate.edit(plate.Text2[6], "100");
-            plate.edit(plate.Text3[6], "40");
-            plate.click(plate.cmdOblicz51);
-            plate.selectTab(plate.SSTab1, 1);
-            plate.edit(plate.Text1[5], "250");
-            plate.edit(plate.Text2[8], "150");
-            plate.edit(plate.Text2[7], "100");
-            plate.edit(plate.Text3[7], "40");
-            plate.click(plate.cmdOblicz52);
+            // A fragment 250 mm wide, the anchor at a = 150 mm and c = 100 mm with 40 kN.
+            const auto anchored = [&plate](int tab, std::array<TextBox*, 4> fields, CommandButton& compute) {
+                plate.selectTab(plate.SSTab1, tab);
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    plate.edit(*fields[i], std::array{"250", "150", "100", "40"}[i]);
+                plate.click(compute);
+            };
+            anchored(2, {&plate.Text1[4], &plate.Text2[5], &plate.Text2[6], &plate.Text3[6]}, plate.cmdOblicz51);
+            anchored(1, {&plate.Text1[5], &plate.Text2[8], &plate.Text2[7], &plate.Text3[7]}, plate.cmdOblicz52);
             plate.click(plate.cmdOK);
         });
-        MorvoWyn& w = window.get();
-        w.menuClick(w.mnuDalsze_obl);
-        w.menuClick(w.mnuGrub_blachy);
-        ASSERT_TRUE(display.allShown());
-        ASSERT_TRUE(messages.allShown());
+        detail(&MorvoWyn::mnuGrub_blachy);
     }
 
     void addAnchor()
@@ -186,35 +218,24 @@ private:
             dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
             dialog.click(dialog.cmdOK);
         });
+        detail(&MorvoWyn::mnuDobor_kotwy);
+    }
+
+    // The entry of the details menu, whose dialog is scripted.
+    void detail(Menu MorvoWyn::*entry)
+    {
         MorvoWyn& w = window.get();
         w.menuClick(w.mnuDalsze_obl);
-        w.menuClick(w.mnuDobor_kotwy);
+        w.menuClick(w.*entry);
         ASSERT_TRUE(display.allShown());
         ASSERT_TRUE(messages.allShown());
     }
 
-    void save(const fs::path& file, Menu MorvoWyn::*command)
+    std::unique_ptr<MorvoWyn> savingWindow(const ResultsServices& services) override
     {
-        ScriptedSaveFileDialog answer(file.string());
-        const ResultsServices saving{forms,       real.programs, real.metafiles, real.clipboard,
-                                     real.help,   real.system,   answer,         real.words};
-        MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
-        saver.report = window.get().report;
-        saver.menuClick(saver.*command);
-        ASSERT_TRUE(messages.allShown());
-    }
-
-    void saveDocument()
-    {
-        ScriptedSaveFileDialog answer(document.string());
-        const ResultsServices saving{forms,     real.programs, real.metafiles, real.clipboard,
-                                     real.help, real.system,   answer,         real.words};
-        MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
-        saver.report = window.get().report;
-        messages.expect("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
-                        "widokiem ustawionym na 'Układ strony'");
-        saver.mnuZapiszdoc_Click();
-        ASSERT_TRUE(messages.allShown());
+        auto saver = std::make_unique<MorvoWyn>(k, services, *input, input->cmbStal, dir.path());
+        saver->report = window.get().report;
+        return saver;
     }
 
     void describe()
@@ -238,9 +259,6 @@ private:
         expected.rowLabel = k.Teksty[15];
     }
 
-    test::TempDir dir;
-    test::FormatLocaleGuard locale{test::pointLocale()};
-    test::RealPrintServices real{forms};
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
@@ -249,26 +267,17 @@ private:
 
 // A ring of 600 / 300 mm with eight 24 mm bolts on 450 mm and two load cases, the first with
 // tension bolts, the second within the kern.
-class RingDesign : public test::ScriptedServices<QtRenderer> {
+class RingDesign final : public Design<MorvoWynOK> {
 public:
     explicit RingDesign(const fs::path& saved)
     {
-        for (const char* file : {"Q17_drk", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp",
-                                 "Morvopl.txt", "Morvoplok.txt", "Morvo.html"})
-            fs::create_symlink(kShipped / file, dir / file);
+        ship({"Q17_drk", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp", "Morvopl.txt",
+              "Morvoplok.txt", "Morvo.html"});
         compute();
         expected.name = "ring";
-        for (int style : {1, 2}) {
-            expected.rtf.push_back(saved / ("pierscien_" + std::string(style == 1 ? "A" : "B") + ".rtf"));
-            k.Tryb_RTF = static_cast<Integer>(style);
-            save(expected.rtf.back(), &MorvoWynOK::mnuZapiszrtf);
-        }
-        expected.txt = saved / "pierscien.txt";
-        save(expected.txt, &MorvoWynOK::mnuZapisztxt);
+        exportAll(saved, "pierscien", k.Tryb_RTF);
         describe();
     }
-
-    Expected expected;
 
 private:
     void compute()
@@ -298,15 +307,11 @@ private:
         ASSERT_TRUE(messages.allShown());
     }
 
-    void save(const fs::path& file, Menu MorvoWynOK::*command)
+    std::unique_ptr<MorvoWynOK> savingWindow(const ResultsServices& services) override
     {
-        ScriptedSaveFileDialog answer(file.string());
-        const ResultsServices saving{forms,     real.programs, real.metafiles, real.clipboard,
-                                     real.help, real.system,   answer,         real.words};
-        MorvoWynOK saver(k, saving, *input, dir.path());
-        saver.report = window.get().report;
-        saver.menuClick(saver.*command);
-        ASSERT_TRUE(messages.allShown());
+        auto saver = std::make_unique<MorvoWynOK>(k, services, *input, dir.path());
+        saver->report = window.get().report;
+        return saver;
     }
 
     void describe()
@@ -325,9 +330,6 @@ private:
         expected.rowLabel = k.Teksty[15];
     }
 
-    test::TempDir dir;
-    test::FormatLocaleGuard locale{test::pointLocale()};
-    test::RealPrintServices real{forms};
     MorvoKOK k;
     std::unique_ptr<Morvo3OK> input;
     FormInstance<MorvoWynOK> window{[this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, dir.path()); }};
