@@ -181,8 +181,8 @@ private:
         body_.text(k_.Linie_blachy[2]);
     }
 
-    // The block's heights are counted before it, so that a page break never parts the drawing
-    // from its lines.
+    // The anchor block's heights are counted before it, so that a page break never parts the
+    // drawing from its lines.
     void anchorBlockB()
     {
         account(25.0f);
@@ -198,9 +198,9 @@ private:
     void anchorBlockA()
     {
         account(30.0f);
+        account(22.19f);
         body_.text("");
         body_.picture(kAnchorSketchFileName, kAnchorBox);
-        account(22.19f);
         anchorTitle();
         anchorLines();
     }
