@@ -14,7 +14,6 @@ constexpr Single kPageLimit = 240.0f;
 constexpr Single kNewPageTop = 28.0f;
 constexpr Single kBodyTop = 150.0f;
 constexpr Single kCaseRowHeight = 25.0f, kCaseTextHeight = 15.0f, kMaximaHeight = 15.85f;
-constexpr RtfBox kRingBox{2850, 1860}, kForcesBox{3380, 2260}, kCaseBox{2000, 1360};
 
 // 44 dashes with a blank between each, twice.
 std::string dashes()
@@ -36,8 +35,8 @@ public:
     {
         body_.documentStart();
         body_.header(headerLines(), false);
-        body_.picture(kRingSketchFileName, kRingBox);
-        body_.picture(kRingForcesFile, kForcesBox);
+        body_.picture(kRingSketchFileName, kRtfFirstPictureBox);
+        body_.picture(kRingForcesFile, kRtfSecondPictureBox);
         body_.text(" ");
         body_.text(" ");
         for (int i = 1; i <= 7; ++i) body_.text(report_.Dane_lin[i]);
@@ -58,7 +57,7 @@ private:
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
             Rtf_kontrola_strony(kCaseRowHeight);
-            body_.beginBlock(sketchFile(n), kCaseBox);
+            body_.beginBlock(sketchFile(n), kRtfCaseBox);
             caseLines(n);
             body_.endBlock();
         }
@@ -79,7 +78,7 @@ private:
 
     void caseRow(int first, int last)
     {
-        for (int n = first; n <= last; ++n) body_.picture(sketchFile(n), kCaseBox);
+        for (int n = first; n <= last; ++n) body_.picture(sketchFile(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
             Rtf_kontrola_strony(kCaseTextHeight);
             caseLines(n);

@@ -40,8 +40,7 @@ constexpr int kLabelColumn = 1800, kValueColumn = 1400;
 // The height each plate case takes in style B.
 constexpr std::array<Single, 9> kPlateHeightsB = {0, 19.02f, 15.85f, 19.02f, 15.85f, 19.02f, 19.02f, 19.02f, 19.02f};
 
-constexpr RtfBox kGeneralDrawingBox{2850, 1860}, kPlateSketchBox{3380, 2260};
-constexpr RtfBox kCaseBox{2000, 1360}, kFirstPlateBox{1550, 1700}, kSecondPlateBox{1550, 1420},
+constexpr RtfBox kFirstPlateBox{1550, 1700}, kSecondPlateBox{1550, 1420},
     kPlateBox{1750, 1120}, kAnchorBox{4400, 1455};
 
 // Writes the document in either style.
@@ -58,8 +57,8 @@ public:
         body_.documentStart();
         const auto& header = pages_.header();
         body_.header({header.begin(), header.end()}, false);
-        body_.picture(kGeneralDrawingFile, kGeneralDrawingBox);
-        body_.picture(kPlateSketchFileName, kPlateSketchBox);
+        body_.picture(kGeneralDrawingFile, kRtfFirstPictureBox);
+        body_.picture(kPlateSketchFileName, kRtfSecondPictureBox);
         for (int i = 1; i <= 4; ++i) body_.text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) body_.text(k_.Linie_srub[i]);
         body_.text(k_.Linie_obc[0]);
@@ -77,7 +76,7 @@ private:
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
             account(caseHeight(n, 5));
             const bool sketch = !k_.Calk_sc[n];
-            if (sketch) body_.beginBlock(caseSketchFileName(n), kCaseBox);
+            if (sketch) body_.beginBlock(caseSketchFileName(n), kRtfCaseBox);
             caption(n);
             if (sketch) pointText(n);
             caseResults(n);
@@ -106,7 +105,7 @@ private:
     void caseRow(int first, int last, int extraLines)
     {
         for (int n = first; n <= last; ++n)
-            body_.picture(k_.Calk_sc[n] ? kNoSketchPicture : caseSketchFileName(n), kCaseBox);
+            body_.picture(k_.Calk_sc[n] ? kNoSketchPicture : caseSketchFileName(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
             account(caseHeight(n, extraLines));
             caption(n);

@@ -21,6 +21,8 @@ enum class RtfStyle { A = 1, B = 2 };
 struct RtfBox {
     int width, height;
 };
+// The boxes of the two pictures of page 1 and of a case's sketch.
+inline constexpr RtfBox kRtfFirstPictureBox{2850, 1860}, kRtfSecondPictureBox{3380, 2260}, kRtfCaseBox{2000, 1360};
 
 // The body of an RTF report in both programs, one RTF line per entry of lines, on A4 paper.
 // Every paragraph stands whole on its line ("\pard\plain", the body's font, its text, "\par"),
