@@ -303,6 +303,7 @@ void RtfBody::beginBlock(const std::string& sketch, RtfBox box)
 void RtfBody::endBlock()
 {
     inBlock_ = false;
+    if (blockLines_.empty()) blockLines_.push_back({"", ""});
     const long sketchCell = blockSketchWidth_ + kSketchGap;
     lines_.push_back(kRow + std::string("\\clvertalt\\cellx") + std::to_string(kTextWidth - sketchCell) +
                      "\\clvertalt\\clpadl" + std::to_string(kSketchGap) + "\\clpadfl3\\cellx" +
