@@ -105,8 +105,8 @@ inline std::vector<PdfPage> readPdfLayout(const std::filesystem::path& pdf)
     std::vector<PdfPage> pages;
     std::vector<std::vector<Word>> pageWords;
     QXmlStreamReader xml(QByteArray::fromStdString(words.output));
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) continue;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("page")) {
             pages.push_back({pdf_detail::attribute(xml, "width"), pdf_detail::attribute(xml, "height"), {}, {}});
             pageWords.emplace_back();
