@@ -14,9 +14,6 @@ constexpr Single kPageLimit = 240.0f;
 constexpr Single kNewPageTop = 28.0f;
 constexpr Single kBodyTop = 150.0f;
 constexpr Single kCaseRowHeight = 25.0f, kCaseTextHeight = 15.0f, kMaximaHeight = 15.85f;
-constexpr int kCaseFrameWidth = 2000, kCaseFrameHeight = 1360;
-constexpr const char* kPar = "\\par ";
-constexpr const char* kPard = "\\pard ";
 
 // 44 dashes with a blank between each, twice.
 std::string dashes()
@@ -30,35 +27,39 @@ class RingRtfWriter {
 public:
     RingRtfWriter(const RingReport& report, const MorvoKOK& k, RtfStyle style, const std::tm& now,
                   const std::filesystem::path& programDir, std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), now_(now), programDir_(programDir), lines_(lines), page_(k.Strona)
+        : report_(report), k_(k), style_(style), now_(now), body_(programDir, lines), page_(k.Strona)
     {
     }
 
     void write()
     {
-        const auto head = rtfReportHead(headerLines(), kRingSketchFileName, kRingForcesFile, programDir_);
-        lines_.insert(lines_.end(), head.begin(), head.end());
-        par(" ");
-        par(" ");
-        for (int i = 1; i <= 7; ++i) par(report_.Dane_lin[i]);
-        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) par(k_.Linie_obc[i]);
-        par(report_.Tytuly[0]);
-        par(" ");
+        body_.documentStart();
+        body_.header(headerLines(), false);
+        body_.picture(kRingSketchFileName, kRtfFirstPictureBox);
+        body_.picture(kRingForcesFile, kRtfSecondPictureBox);
+        body_.text(" ");
+        body_.text(" ");
+        for (int i = 1; i <= 7; ++i) body_.text(report_.Dane_lin[i]);
+        body_.text(k_.Linie_obc[0]);
+        body_.loadTable(ringLoadTable(k_));
+        body_.text(k_.Linie_obc[k_.Liczba_przyp + 2]);
+        body_.text(report_.Tytuly[0]);
+        body_.text(" ");
         position_ = kBodyTop;
         if (style_ == RtfStyle::A) Rtf_wzor_A();
         else Rtf_wzor_B();
-        lines_.push_back("}");
-        lines_.push_back("\\par}");
+        body_.documentEnd();
     }
 
 private:
+    // Each case is a block of its lines with its sketch at their right.
     void Rtf_wzor_B()
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
             Rtf_kontrola_strony(kCaseRowHeight);
-            caption(n);
-            pictureLine(n);
-            caseResults(n);
+            body_.beginBlock(sketchFile(n), kRtfCaseBox);
+            caseLines(n);
+            body_.endBlock();
         }
         maxima();
     }
@@ -77,45 +78,35 @@ private:
 
     void caseRow(int first, int last)
     {
-        for (int n = first; n <= last; ++n) pictureLine(n);
+        for (int n = first; n <= last; ++n) body_.picture(sketchFile(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
             Rtf_kontrola_strony(kCaseTextHeight);
-            caption(n);
-            caseResults(n);
+            caseLines(n);
         }
     }
 
-    void caption(int n) { lines_.push_back(kPar + rtfText(ringCaseCaption(k_, n)) + kPard); }
-
-    // The case's sketch, or the picture of a wholly compressed ring; in style B at the right of
-    // its text, at the top of its paragraph.
-    void pictureLine(int n)
+    // The case's sketch, or the picture of a wholly compressed ring.
+    std::string sketchFile(int n) const
     {
-        std::string placement =
-            "\\absw" + std::to_string(kCaseFrameWidth) + "\\absh" + std::to_string(kCaseFrameHeight);
-        if (style_ == RtfStyle::B) placement += "\\posx5500\\pvpara\\posy0";
-        const std::string file = k_.hasTensionBolts(n) ? ringCaseSketchFileName(n) : kWholeRingPicture;
-        lines_.push_back(kPard +
-                         rtfPictureFrame(placement, kRtfInText, file, kCaseFrameWidth, kCaseFrameHeight, programDir_) +
-                         "     " + kPard);
+        return k_.hasTensionBolts(n) ? ringCaseSketchFileName(n) : kWholeRingPicture;
     }
 
-    void caseResults(int n)
+    void caseLines(int n)
     {
-        if (k_.hasTensionBolts(n)) par(report_.Wyn_os[n]);
-        par(report_.Wyn_sruba[n]);
-        par(report_.Wyn_beton[n]);
+        body_.text(ringCaseCaption(k_, n));
+        if (k_.hasTensionBolts(n)) body_.text(report_.Wyn_os[n]);
+        body_.text(report_.Wyn_sruba[n]);
+        body_.text(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
-            lines_.push_back(kPar + rtfText(report_.Wyn_omega[n]) + rtfOmega("u") +
-                             rtfText(" = " + omegaValue(k_, n, "#0.00")));
-        par(report_.Tytuly[2]);
+            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega("u") + rtfText(" = " + omegaValue(k_, n, "#0.00")));
+        body_.text(report_.Tytuly[2]);
     }
 
     void maxima()
     {
         if (k_.Liczba_przyp <= 1) return;
         Rtf_kontrola_strony(kMaximaHeight);
-        for (const auto& line : ringMaximaLines(report_, k_)) par(line);
+        for (const auto& line : ringMaximaLines(report_, k_)) body_.text(line);
     }
 
     // A block that would pass the page's end starts a new page with the header first.
@@ -123,8 +114,7 @@ private:
     {
         if (static_cast<Single>(position_ + height) > kPageLimit) {
             ++page_;
-            const auto page = rtfNewPage(headerLines());
-            lines_.insert(lines_.end(), page.begin(), page.end());
+            body_.header(headerLines(), true);
             position_ = kNewPageTop;
         }
         position_ += height;
@@ -137,19 +127,17 @@ private:
         return {kreski_, nagl[1], nagl[2], kreski_, nagl[4], Linia_strony(), nagl[7], kreski_};
     }
 
+    // The date and the time, and at the right end the page.
     std::string Linia_strony() const
     {
-        return headerTime(now_, 126, page_);
+        return headerTime(now_) + "\t" + "Strona " + formatNumber(static_cast<double>(page_), "####");
     }
-
-    void par(const std::string& text) { lines_.push_back(kPar + rtfText(text)); }
 
     const RingReport& report_;
     const MorvoKOK& k_;
     RtfStyle style_;
     std::tm now_;
-    const std::filesystem::path& programDir_;
-    std::vector<std::string>& lines_;
+    RtfBody body_;
     const std::string kreski_ = dashes();
     Integer page_;
     Single position_ = kBodyTop;
@@ -171,7 +159,10 @@ std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK
     std::vector<std::string> lines = {nagl[1], nagl[2], nagl[4], nagl[5],
                                       nagl[6] + formatNumber(static_cast<double>(k.Strona), "####"), nagl[7]};
     for (int i = 1; i <= 7; ++i) lines.push_back(report.Dane_lin[i]);
-    for (int i = 0; i <= k.Liczba_przyp + 2; ++i) lines.push_back(k.Linie_obc[i]);
+    lines.push_back(k.Linie_obc[0]);
+    const auto table = loadTableLines(ringLoadTable(k));
+    lines.insert(lines.end(), table.begin(), table.end());
+    lines.push_back(k.Linie_obc[k.Liczba_przyp + 2]);
     for (int n = 1; n <= k.Liczba_przyp; ++n) {
         lines.push_back(ringCaseCaption(k, n));
         if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);

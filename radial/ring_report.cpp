@@ -28,6 +28,15 @@ std::string axisLine(const MorvoKOK& k, int n)
 
 }  // namespace
 
+LoadTable ringLoadTable(const MorvoKOK& k)
+{
+    LoadTable table{{"N", "M1", "Vx"}, {}};
+    for (int n = 1; n <= k.Liczba_przyp; ++n)
+        table.rows.push_back({loadRowLabel(k.Teksty[15], n), loadValue(k.Obc_N[n], "kN"), loadValue(k.Obc_M[n], "kNm"),
+                              loadValue(k.Obc_V[n], "kN")});
+    return table;
+}
+
 std::string ringCaseSketchFileName(int n) { return "SzkicOK" + std::to_string(n) + ".bmp"; }
 
 void buildRingHeader(std::array<std::string, 8>& Nagl, const MorvoKOK& k, const std::tm& now)

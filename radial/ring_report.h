@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radial/morvokok.h"
+#include "report/load_table.h"
 
 #include <array>
 #include <ctime>
@@ -38,6 +39,9 @@ void buildCaseLines(RingReport& report, MorvoKOK& k, int n);
 
 // "Schemat nr" and the case number.
 std::string ringCaseCaption(const MorvoKOK& k, int n);
+
+// The ring program's load table: N, M and V of every load case.
+LoadTable ringLoadTable(const MorvoKOK& k);
 
 // The omega ratio of case n as the reports print it after the omega letter.
 std::string omegaValue(const MorvoKOK& k, int n, const char* pattern);

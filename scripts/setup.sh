@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fontconfig
   poppler-utils file libreoffice-draw-nogui libreoffice-writer-nogui
-  libcups2-dev cups-daemon cups-client
+  libcups2-dev cups-daemon cups-client zlib1g-dev
 )
 
 missing=()

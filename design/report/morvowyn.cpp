@@ -170,7 +170,7 @@ void MorvoWyn::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
     runs_.saveExport(*file, [&] {
-        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), programDir_));
+        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), programDir_));
     });
 }
 

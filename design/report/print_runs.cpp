@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/print_result.h"
 #include "format/number_format.h"
+#include "report/program_files.h"
 #include "runtime/conversions.h"
 #include "text/text_file.h"
 
@@ -133,7 +134,12 @@ std::optional<std::string> PrintRuns::askExportFile(const std::string& title, co
     request.defaultExtension = extension;
     request.filters = {{"plik wyników (*." + extension + ")", "*." + extension}, {"wszystkie pliki (*.*)", "*.*"}};
     request.overwritePrompt = true;
-    return s_.saveFile.ask(request);
+    const auto file = s_.saveFile.ask(request);
+    if (!file || !isProgramFile(*file, programDir_)) return file;
+    tell("Plik \"" + std::filesystem::path(*file).filename().string() +
+             "\" należy do programu i nie może zostać zastąpiony. Podaj inną nazwę pliku.",
+         MsgIcon::Exclamation);
+    return std::nullopt;
 }
 
 bool PrintRuns::saveExport(const std::string& file, const std::function<void()>& write) const

@@ -58,7 +58,8 @@ public:
     std::optional<Integer> askPageNumber(Integer current) const;
     // A project name; nothing when the box is cancelled.
     std::optional<std::string> askProjectName(const std::string& current) const;
-    // The save dialog of an export: nothing when the user cancels.
+    // The save dialog of an export: nothing when the user cancels, or after telling that the
+    // chosen file is one of the programs' own.
     std::optional<std::string> askExportFile(const std::string& title, const std::string& extension) const;
     // The export is written whole or, when that fails, not at all, and the user is told.
     bool saveExport(const std::string& file, const std::function<void()>& write) const;

@@ -23,44 +23,51 @@ constexpr const char* kFontTable =
 constexpr const char* kColourTable =
     "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;\\red0\\green255\\blue0;"
     "\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;\\red255\\green255\\blue255;}";
-constexpr const char* kPaper = "\\paperw12240\\paperh15840\\margl1780\\margr1080\\margt1440\\margb1440";
-constexpr const char* kPar = "\\par ";
-constexpr const char* kPard = "\\pard ";
-constexpr const char* kRowEnd = "\\par \\pard \\plain  ";
+// A4 with the report's margins; the text is 9046 twips wide.
+constexpr const char* kPaper = "\\paperw11906\\paperh16838\\margl1780\\margr1080\\margt1440\\margb1440";
+constexpr int kTextWidth = 11906 - 1780 - 1080;
+// A tab stop at the right end of the text, for a header line's page number.
+const std::string kRightTab = "\\tqr\\tx" + std::to_string(kTextWidth);
+constexpr const char* kInCell = "\\pard\\plain\\intbl\\f1\\fs16 ";
+// A table row without borders or cell margins that does not break across pages.
+constexpr const char* kRow = "\\trowd\\trgaph0\\trleft0\\trkeep\\trpaddl0\\trpaddr0\\trpaddfl3\\trpaddfr3";
+// The blank between a block's lines and its sketch, and between pictures side by side.
+constexpr int kSketchGap = 113;
+constexpr const char* kPictureGap = "     ";
+// The load table: the labels' column and the values' columns.
+constexpr int kLabelColumn = 1800, kValueColumn = 1400;
 
 // The height each plate case takes in style B.
 constexpr std::array<Single, 9> kPlateHeightsB = {0, 19.02f, 15.85f, 19.02f, 15.85f, 19.02f, 19.02f, 19.02f, 19.02f};
 
-// A frame's size in twips.
-struct FrameSize {
-    int width, height;
-};
-constexpr FrameSize kCaseFrame{2000, 1360}, kFirstPlateFrame{1550, 1700}, kSecondPlateFrame{1550, 1420},
-    kPlateFrame{1750, 1120}, kAnchorFrame{4400, 1455};
+constexpr RtfBox kFirstPlateBox{1550, 1700}, kSecondPlateBox{1550, 1420},
+    kPlateBox{1750, 1120}, kAnchorBox{4400, 1455};
 
-// Writes the document in either style, one RTF line per entry of lines.
+// Writes the document in either style.
 class RtfWriter {
 public:
-    RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::tm& now,
-              const std::filesystem::path& programDir, std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), programDir_(programDir), lines_(lines), pages_(report, k, now, lines)
+    RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::filesystem::path& programDir,
+              std::vector<std::string>& lines)
+        : report_(report), k_(k), style_(style), body_(programDir, lines), pages_(report, k, body_)
     {
     }
 
     void write()
     {
+        body_.documentStart();
         const auto& header = pages_.header();
-        const auto head = rtfReportHead({header.begin(), header.end()}, kGeneralDrawingFile, kPlateSketchFileName,
-                                        programDir_);
-        lines_.insert(lines_.end(), head.begin(), head.end());
-        for (int i = 1; i <= 4; ++i) par(report_.Dane_lin[i]);
-        for (int i = 0; i <= k_.Liczba_srub; ++i) par(k_.Linie_srub[i]);
-        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) par(k_.Linie_obc[i]);
+        body_.header({header.begin(), header.end()}, false);
+        body_.picture(kGeneralDrawingFile, kRtfFirstPictureBox);
+        body_.picture(kPlateSketchFileName, kRtfSecondPictureBox);
+        for (int i = 1; i <= 4; ++i) body_.text(report_.Dane_lin[i]);
+        for (int i = 0; i <= k_.Liczba_srub; ++i) body_.text(k_.Linie_srub[i]);
+        body_.text(k_.Linie_obc[0]);
+        body_.loadTable(loadTable(k_));
+        body_.text(k_.Linie_obc[k_.Liczba_przyp + 2]);
         position_ = static_cast<Single>(k_.Liczba_przyp + k_.Liczba_srub + 3) * kLine + 60 + 1;
         if (style_ == RtfStyle::A) Rtf_wzor_A();
         else Rtf_wzor_B();
-        lines_.push_back("}");
-        lines_.push_back("\\par}");
+        body_.documentEnd();
     }
 
 private:
@@ -68,12 +75,12 @@ private:
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
             account(caseHeight(n, 5));
+            const bool sketch = !k_.Calk_sc[n];
+            if (sketch) body_.beginBlock(caseSketchFileName(n), kRtfCaseBox);
             caption(n);
-            if (!k_.Calk_sc[n]) {
-                lines_.push_back(kPard + frameAt(kCaseFrame, 5500, caseSketchFileName(n)) + kPard);
-                pointText(n);
-            }
+            if (sketch) pointText(n);
             caseResults(n);
+            if (sketch) body_.endBlock();
         }
         maxima();
         if (k_.Ile_blachy > 0) plateBlockB();
@@ -98,7 +105,7 @@ private:
     void caseRow(int first, int last, int extraLines)
     {
         for (int n = first; n <= last; ++n)
-            pictureLine(frameAt(kCaseFrame, 0, k_.Calk_sc[n] ? kNoSketchPicture : caseSketchFileName(n)));
+            body_.picture(k_.Calk_sc[n] ? kNoSketchPicture : caseSketchFileName(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
             account(caseHeight(n, extraLines));
             caption(n);
@@ -107,24 +114,20 @@ private:
         }
     }
 
+    // Each plate case with a sketch is a block of its lines and its sketch.
     void plateBlockB()
     {
         plateHead();
-        int line = 2, placed = 0;
+        int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] <= 0) continue;
             const PlateSlotReport& plate = kPlateSlotReports[slot];
             account(kPlateHeightsB[slot]);
-            if (plate.sketch) {
-                ++placed;
-                const bool even = placed % 2 == 0;
-                if (slot == 1) pictureLine(frameAt(kFirstPlateFrame, 5500, plate.sketch));
-                else if (slot == 2) pictureLine(frameAt(kSecondPlateFrame, even ? 7100 : 5500, plate.sketch));
-                else pictureLine(frameAt(kPlateFrame, even ? 7150 : 5350, plate.sketch));
-            }
-            for (int i = 1; i <= plate.lines; ++i) textLine(k_.Linie_blachy[line + i]);
+            if (plate.sketch) body_.beginBlock(plate.sketch, plateBox(slot));
+            for (int i = 1; i <= plate.lines; ++i) body_.text(k_.Linie_blachy[line + i]);
+            if (plate.sketch) body_.endBlock();
             line += plate.lines;
-            if (slot == 1) lines_.push_back(kRowEnd);
+            if (slot == 1) body_.text("");
         }
     }
 
@@ -141,29 +144,29 @@ private:
             ++placed;
             const Single rowHeight = slot == 1 ? 30.0f : slot == 2 ? 24.0f : 18.0f;
             if (slot != 4 && (placed == 1 || (slot >= 5 && placed == 5))) account(rowHeight);
-            if (slot == 1) pictureLine(frameAt(kFirstPlateFrame, 0, plate.sketch));
-            else if (slot == 2) pictureLine(frameAt(kSecondPlateFrame, 0, plate.sketch));
-            else pictureLine(frameAt(kPlateFrame, 0, plate.sketch ? plate.sketch : kNoSketchPicture));
+            body_.picture(plate.sketch ? plate.sketch : kNoSketchPicture, plateBox(slot));
             if (slot == 3 || slot == 5 || slot == 6) joins.push_back(last + 1);
             last = slot == 1 ? 6 : last + plate.lines;
             if (slot >= 4 && slot <= 7 && placed == 4) {
                 plateLines(2, last, joins);
-                lines_.push_back("\\par    \\pard");
+                body_.text("   ");
                 firstUnwritten = last + 1;
             }
         }
         if (firstUnwritten != last) plateLines(firstUnwritten, last, joins);
     }
 
+    static RtfBox plateBox(int slot) { return slot == 1 ? kFirstPlateBox : slot == 2 ? kSecondPlateBox : kPlateBox; }
+
     void plateLines(int first, int last, const std::vector<int>& joins)
     {
         for (int i = first; i <= last; ++i) {
             account(kLine);
             if (std::find(joins.begin(), joins.end(), i) != joins.end()) {
-                textLine(k_.Linie_blachy[i] + k_.Linie_blachy[i + 1]);
+                body_.text(k_.Linie_blachy[i] + k_.Linie_blachy[i + 1]);
                 ++i;
             } else {
-                textLine(k_.Linie_blachy[i]);
+                body_.text(k_.Linie_blachy[i]);
             }
         }
     }
@@ -171,65 +174,66 @@ private:
     void plateHead()
     {
         account(15.85f);
-        par(k_.Linie_blachy[0]);
-        lines_.push_back("\\par \\f1\\fs16\\ul " + rtfText(k_.Linie_blachy[1]) + " \\par ");
-        lines_.push_back("\\par \\pard \\plain " + rtfText(k_.Linie_blachy[2]));
+        body_.text(k_.Linie_blachy[0]);
+        body_.underlined(k_.Linie_blachy[1]);
+        body_.text("");
+        body_.text(k_.Linie_blachy[2]);
     }
 
+    // The anchor block's heights are counted before it, so that a page break never parts the
+    // drawing from its lines.
     void anchorBlockB()
     {
         account(25.0f);
-        lines_.push_back(kRowEnd);
-        lines_.push_back(kPard + frameAt(kAnchorFrame, 3150, kAnchorSketchFileName) + kPard);
-        lines_.push_back(kRowEnd);
+        body_.text("");
         account(6.34f);
-        anchorTitle();
-        lines_.push_back(kRowEnd);
         account(22.19f);
+        body_.beginBlock(kAnchorSketchFileName, kAnchorBox);
+        anchorTitle();
         anchorLines();
+        body_.endBlock();
     }
 
     void anchorBlockA()
     {
         account(30.0f);
-        lines_.push_back(kRowEnd);
-        lines_.push_back(kPard + frameAt(kAnchorFrame, 0, kAnchorSketchFileName) + kPard);
         account(22.19f);
+        body_.text("");
+        body_.picture(kAnchorSketchFileName, kAnchorBox);
         anchorTitle();
         anchorLines();
     }
 
-    void anchorTitle() { lines_.push_back("\\par \\f1\\fs16\\ul " + rtfText(k_.Linie_dobor[1]) + " \\par "); }
+    void anchorTitle() { body_.underlined(k_.Linie_dobor[1]); }
 
     void anchorLines()
     {
-        for (int i = 2; i <= k_.Ile_dobor; ++i) textLine(k_.Linie_dobor[i]);
+        for (int i = 2; i <= k_.Ile_dobor; ++i) body_.text(k_.Linie_dobor[i]);
     }
 
-    void caption(int n) { lines_.push_back(kPar + rtfText(caseCaption(k_, n)) + kPard); }
+    void caption(int n) { body_.text(caseCaption(k_, n)); }
 
     void pointText(int n)
     {
-        par(report_.Opis_AB[n - 1]);
-        par(report_.Tytuly[1]);
+        body_.text(report_.Opis_AB[n - 1]);
+        body_.text(report_.Tytuly[1]);
     }
 
     void caseResults(int n)
     {
         forEachResultLine(
-            k_, n, nrOmega_, [this](const std::string& line) { par(line); },
+            k_, n, nrOmega_, [this](const std::string& line) { body_.text(line); },
             [this](const std::string& line, const std::string& tail) {
-                lines_.push_back(kPar + rtfText(line) + rtfOmega(omegaSubscript(k_)) +
-                                 rtfText(tail));
+                body_.rtf(rtfText(line) + rtfOmega(omegaSubscript(k_)) + rtfText(tail));
             });
-        par(report_.Tytuly[2]);
+        body_.text(report_.Tytuly[2]);
     }
 
     void maxima()
     {
         if (k_.Liczba_przyp <= 1) return;
         account(15.85f);
-        for (const auto& line : maximaLines(report_, k_)) par(line);
+        for (const auto& line : maximaLines(report_, k_)) body_.text(line);
     }
 
     Single caseHeight(int n, int extraLines) const
@@ -239,82 +243,115 @@ private:
 
     void account(Single height) { pages_.Rtf_nowa_strona(position_, height); }
 
-    void par(const std::string& text) { lines_.push_back(kPar + rtfText(text)); }
-
-    void textLine(const std::string& text) { lines_.push_back("\\par \\plain \\f1\\fs16 " + rtfText(text) + kPard); }
-
-    void pictureLine(const std::string& frame)
-    {
-        lines_.push_back(kPard + frame + (style_ == RtfStyle::A ? "     " : "") + kPard);
-    }
-
-    // A frame of the body: in style B at the horizontal place x and at the top of its paragraph,
-    // so that readers do not pile the frames up at the top of the page; unplaced in style A.
-    std::string frameAt(FrameSize size, int x, const std::string& file) const
-    {
-        std::string placement = "\\absw" + std::to_string(size.width) + "\\absh" + std::to_string(size.height);
-        if (style_ == RtfStyle::B) placement += "\\posx" + std::to_string(x) + "\\pvpara\\posy0";
-        return frame(placement, kRtfInText, file, size);
-    }
-
-    std::string frame(const std::string& placement, const char* anchor, const std::string& file, FrameSize size) const
-    {
-        return rtfPictureFrame(placement, anchor, file, size.width, size.height, programDir_);
-    }
-
     const ReportText& report_;
     const MorvoK& k_;
     RtfStyle style_;
-    const std::filesystem::path& programDir_;
-    std::vector<std::string>& lines_;
+    RtfBody body_;
     RtfPageAccount pages_;
     Single position_ = 0;
     int nrOmega_ = 1;
 };
 
-// A frame anchored in the main text.
-constexpr const char* kRtfInMainText = "{\\*\\flymaincnt0\\flyanchor0\\flycntnt}";
-
-// The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
-std::vector<std::string> rtfDocumentStart() { return {kFontTable, kColourTable, kPaper}; }
-
 }  // namespace
 
-std::string rtfPictureFrame(const std::string& placement, const char* anchor, const std::string& file, int width,
-                            int height, const std::filesystem::path& programDir)
+RtfBody::RtfBody(const std::filesystem::path& programDir, std::vector<std::string>& lines)
+    : programDir_(programDir), lines_(lines)
 {
-    const auto picture = rtfBitmapPicture(programDir / file, width, height);
-    return placement + anchor + "{{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
-           (picture ? picture->group : std::string()) + "}}}";
 }
 
-std::vector<std::string> rtfReportHead(const std::vector<std::string>& header, const std::string& firstPicture,
-                                       const std::string& secondPicture, const std::filesystem::path& programDir)
+void RtfBody::documentStart() { lines_.insert(lines_.end(), {kFontTable, kColourTable, kPaper}); }
+
+void RtfBody::header(const std::vector<std::string>& lines, bool newPage)
 {
-    std::vector<std::string> lines = rtfDocumentStart();
-    lines.push_back(kPard + std::string("\\f1\\fs16 {") + rtfText(header.at(0)));
-    for (std::size_t i = 1; i < header.size(); ++i) lines.push_back(kPar + rtfText(header[i]));
-    lines.push_back(kPard + rtfPictureFrame("\\absw2850\\absh1860\\phmrg", kRtfInMainText, firstPicture, 2850, 1860,
-                                           programDir));
-    lines.push_back(kPard);
-    lines.push_back(kPard + rtfPictureFrame("\\absw3380\\absh2260\\posx4500\\posy0", kRtfInMainText, secondPicture,
-                                           3380, 2260, programDir));
-    lines.push_back(kPard);
-    return lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        paragraph(std::string(i == 0 && newPage ? "\\pagebb" : "") + kRightTab, rtfText(lines[i]));
 }
 
-std::vector<std::string> rtfNewPage(const std::vector<std::string>& header)
+void RtfBody::text(const std::string& text) { paragraph("", rtfText(text)); }
+
+void RtfBody::underlined(const std::string& text) { paragraph("\\ul", rtfText(text)); }
+
+void RtfBody::rtf(const std::string& rtf) { paragraph("", rtf); }
+
+void RtfBody::paragraph(const std::string& format, const std::string& rtf)
 {
-    std::vector<std::string> lines = {"\\par \\page\\pard\\plain\\f1\\fs16 " + rtfText(header.at(0))};
-    for (std::size_t i = 1; i < header.size(); ++i) lines.push_back(kPar + rtfText(header[i]));
-    return lines;
+    flushPictures();
+    if (inBlock_) blockLines_.push_back({format, rtf});
+    else lines_.push_back("\\pard\\plain" + format + "\\f1\\fs16 " + rtf + "\\par");
+}
+
+void RtfBody::picture(const std::string& file, RtfBox box) { row_.push_back(pictureField(file, box)); }
+
+void RtfBody::flushPictures()
+{
+    if (row_.empty()) return;
+    std::string pictures;
+    for (const auto& picture : row_) pictures += (pictures.empty() ? "" : kPictureGap) + picture;
+    row_.clear();
+    lines_.push_back("\\pard\\plain\\sb" + std::to_string(kSketchGap) + "\\sa" + std::to_string(kSketchGap) +
+                     "\\f1\\fs16 " + pictures + "\\par");
+}
+
+void RtfBody::beginBlock(const std::string& sketch, RtfBox box)
+{
+    flushPictures();
+    inBlock_ = true;
+    blockLines_.clear();
+    blockSketch_ = pictureField(sketch, box, &blockSketchWidth_);
+}
+
+void RtfBody::endBlock()
+{
+    inBlock_ = false;
+    if (blockLines_.empty()) blockLines_.push_back({"", ""});
+    const long sketchCell = blockSketchWidth_ + kSketchGap;
+    lines_.push_back(kRow + std::string("\\clvertalt\\cellx") + std::to_string(kTextWidth - sketchCell) +
+                     "\\clvertalt\\clpadl" + std::to_string(kSketchGap) + "\\clpadfl3\\cellx" +
+                     std::to_string(kTextWidth));
+    for (std::size_t i = 0; i < blockLines_.size(); ++i) {
+        const auto& [format, content] = blockLines_[i];
+        lines_.push_back("\\pard\\plain\\intbl" + format + "\\f1\\fs16 " + content +
+                         (i + 1 < blockLines_.size() ? "\\par" : "\\cell"));
+    }
+    lines_.push_back(kInCell + blockSketch_ + "\\cell");
+    lines_.push_back("\\row");
+}
+
+void RtfBody::loadTable(const LoadTable& table)
+{
+    flushPictures();
+    std::string columns = kRow + std::string("\\cellx") + std::to_string(kLabelColumn);
+    for (std::size_t c = 1; c <= table.headings.size(); ++c)
+        columns += "\\cellx" + std::to_string(kLabelColumn + static_cast<int>(c) * kValueColumn);
+    const auto row = [&](const std::string& label, const std::vector<std::string>& cells) {
+        lines_.push_back(columns);
+        std::string line = kInCell + rtfText(label) + "\\cell";
+        for (const auto& cell : cells) line += "\\pard\\plain\\intbl\\qr\\f1\\fs16 " + rtfText(cell) + "\\cell";
+        lines_.push_back(line);
+        lines_.push_back("\\row");
+    };
+    row("", table.headings);
+    for (const auto& cells : table.rows) row(cells.at(0), {cells.begin() + 1, cells.end()});
+}
+
+void RtfBody::documentEnd()
+{
+    flushPictures();
+    lines_.push_back("}");
+}
+
+std::string RtfBody::pictureField(const std::string& file, RtfBox box, long* width) const
+{
+    const auto picture = rtfBitmapPicture(programDir_ / file, box.width, box.height);
+    if (width) *width = picture ? picture->width : box.width;
+    return "{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
+           (picture ? picture->group : std::string()) + "}}";
 }
 
 std::string rtfOmega(const std::string& subscript) { return "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + subscript + "}"; }
 
-RtfPageAccount::RtfPageAccount(const ReportText& report, const MorvoK& k, const std::tm& now,
-                               std::vector<std::string>& lines)
-    : now_(now), lines_(lines), page_(k.Strona), header_(headerLines(report, k))
+RtfPageAccount::RtfPageAccount(const ReportText& report, const MorvoK& k, RtfBody& body)
+    : body_(body), pageText_(report.Nagl[6]), page_(k.Strona), header_(headerLines(report, k))
 {
 }
 
@@ -324,19 +361,18 @@ void RtfPageAccount::Rtf_nowa_strona(Single& position, Single height)
 {
     if (static_cast<Single>(position + height) > kPageLimit) {
         ++page_;
-        header_[5] = headerTime(now_, 80, page_);
-        const auto page = rtfNewPage({header_.begin(), header_.end()});
-        lines_.insert(lines_.end(), page.begin(), page.end());
+        header_[5] = pageText_ + formatNumber(static_cast<double>(page_), "####");
+        body_.header({header_.begin(), header_.end()}, true);
         position = 1;
     }
     position += height;
 }
 
-std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style, const std::tm& now,
+std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style,
                                    const std::filesystem::path& programDir)
 {
     std::vector<std::string> lines;
-    RtfWriter(report, k, style, now, programDir, lines).write();
+    RtfWriter(report, k, style, programDir, lines).write();
     return lines;
 }
 

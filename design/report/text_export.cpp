@@ -1,5 +1,6 @@
 #include "report/text_export.h"
 
+#include "report/load_table.h"
 #include "report/report_blocks.h"
 
 namespace morvo {
@@ -10,7 +11,10 @@ std::vector<std::string> textReport(const ReportText& report, const MorvoK& k)
     std::vector<std::string> lines(header.begin(), header.end());
     for (int i = 1; i <= 4; ++i) lines.push_back(report.Dane_lin[i]);
     for (int i = 0; i <= k.Liczba_srub; ++i) lines.push_back(k.Linie_srub[i]);
-    for (int i = 0; i <= k.Liczba_przyp + 2; ++i) lines.push_back(k.Linie_obc[i]);
+    lines.push_back(k.Linie_obc[0]);
+    const auto table = loadTableLines(loadTable(k));
+    lines.insert(lines.end(), table.begin(), table.end());
+    lines.push_back(k.Linie_obc[k.Liczba_przyp + 2]);
     int nrOmega = 1;
     for (int n = 1; n <= k.Liczba_przyp; ++n) {
         lines.push_back(caseCaption(k, n));

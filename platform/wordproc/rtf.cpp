@@ -3,6 +3,7 @@
 #include "text/cp1250.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
+#include "wordproc/png.h"
 
 #include <cmath>
 #include <cstdint>
@@ -69,42 +70,60 @@ std::uint16_t le16(const std::string& bytes, std::size_t at)
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) + 256 * static_cast<unsigned char>(bytes[at + 1]));
 }
 
-// A packed device-independent bitmap (information header, colour table, pixel rows) from the
-// bytes of a BMP file, with its size in pixels and its resolution.
-struct PackedDib {
-    std::string bytes;
+// The pixels of a BMP file as rows of red, green and blue bytes from the top, with the
+// file's resolution.
+struct BitmapPixels {
     std::int32_t width = 0, height = 0;
     std::uint32_t pixelsPerMetreX = 0, pixelsPerMetreY = 0;
+    std::string rgb;
 };
 
-std::optional<PackedDib> packedDib(const std::string& file)
+std::optional<BitmapPixels> bitmapPixels(const std::string& file)
 {
     if (file.size() < kFileHeaderSize + 40 || file.compare(0, 2, "BM") != 0) return std::nullopt;
     const std::uint32_t pixelOffset = le32(file, 10);
     const std::uint32_t infoSize = le32(file, kFileHeaderSize);
     if (infoSize < 40 || infoSize > file.size() - kFileHeaderSize) return std::nullopt;
-    PackedDib dib;
-    dib.width = static_cast<std::int32_t>(le32(file, 18));
-    dib.height = static_cast<std::int32_t>(le32(file, 22));
+    BitmapPixels bitmap;
+    bitmap.width = static_cast<std::int32_t>(le32(file, 18));
+    const auto signedHeight = static_cast<std::int32_t>(le32(file, 22));
     const std::uint16_t bitsPerPixel = le16(file, 28);
     const std::uint32_t compression = le32(file, 30);
-    dib.pixelsPerMetreX = le32(file, 38);
-    dib.pixelsPerMetreY = le32(file, 42);
+    bitmap.pixelsPerMetreX = le32(file, 38);
+    bitmap.pixelsPerMetreY = le32(file, 42);
     const std::uint32_t coloursUsed = le32(file, 46);
     const bool knownDepth = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
                             bitsPerPixel == 32;
-    if (compression != 0 || !knownDepth || dib.width <= 0 || dib.width > 1 << 16 || dib.height == 0 ||
-        std::abs(static_cast<long long>(dib.height)) > 1 << 16)
+    if (compression != 0 || !knownDepth || bitmap.width <= 0 || bitmap.width > 1 << 16 || signedHeight == 0 ||
+        std::abs(static_cast<long long>(signedHeight)) > 1 << 16)
         return std::nullopt;
+    bitmap.height = static_cast<std::int32_t>(std::abs(static_cast<long long>(signedHeight)));
     const std::uint64_t colours = bitsPerPixel <= 8 ? (coloursUsed ? coloursUsed : 1u << bitsPerPixel) : 0;
-    const std::uint64_t rowSize = (static_cast<std::uint64_t>(dib.width) * bitsPerPixel + 31) / 32 * 4;
-    const std::uint64_t pixelBytes = rowSize * static_cast<std::uint64_t>(std::abs(static_cast<long long>(dib.height)));
-    const std::uint64_t headerEnd = kFileHeaderSize + infoSize + colours * 4;
-    if (headerEnd > file.size() || pixelOffset < headerEnd || pixelOffset + pixelBytes > file.size())
+    const std::uint64_t rowSize = (static_cast<std::uint64_t>(bitmap.width) * bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t pixelBytes = rowSize * static_cast<std::uint64_t>(bitmap.height);
+    const std::uint64_t palette = kFileHeaderSize + infoSize;
+    if (palette + colours * 4 > file.size() || pixelOffset < palette + colours * 4 ||
+        pixelOffset + pixelBytes > file.size())
         return std::nullopt;
-    dib.bytes = file.substr(kFileHeaderSize, static_cast<std::size_t>(headerEnd - kFileHeaderSize)) +
-                file.substr(pixelOffset, static_cast<std::size_t>(pixelBytes));
-    return dib;
+    bitmap.rgb.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height * 3);
+    for (std::int32_t y = 0; y < bitmap.height; ++y) {
+        const std::int32_t stored = signedHeight > 0 ? bitmap.height - 1 - y : y;
+        const std::size_t row = pixelOffset + static_cast<std::size_t>(stored) * rowSize;
+        for (std::int32_t x = 0; x < bitmap.width; ++x) {
+            std::size_t at = 0;  // of the pixel's blue, green and red bytes
+            if (bitsPerPixel >= 24) {
+                at = row + static_cast<std::size_t>(x) * (bitsPerPixel / 8);
+            } else {
+                const std::size_t bit = static_cast<std::size_t>(x) * bitsPerPixel;
+                const auto byte = static_cast<unsigned char>(file[row + bit / 8]);
+                const unsigned index = (byte >> (8 - bitsPerPixel - bit % 8)) & ((1u << bitsPerPixel) - 1);
+                if (index >= colours) return std::nullopt;
+                at = palette + index * 4;
+            }
+            bitmap.rgb += {file[at + 2], file[at + 1], file[at]};
+        }
+    }
+    return bitmap;
 }
 
 double twips(std::int32_t pixels, std::uint32_t pixelsPerMetre)
@@ -140,20 +159,20 @@ std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile,
 {
     const auto bytes = readFileBytes(bmpFile, kLargestPicture);
     const auto* file = std::get_if<std::string>(&bytes);
-    const auto dib = file ? packedDib(*file) : std::nullopt;
-    if (!dib) return std::nullopt;
-    const std::int32_t height = static_cast<std::int32_t>(std::abs(static_cast<long long>(dib->height)));
-    double width = twips(dib->width, dib->pixelsPerMetreX);
-    double tall = twips(height, dib->pixelsPerMetreY);
+    const auto bitmap = file ? bitmapPixels(*file) : std::nullopt;
+    if (!bitmap) return std::nullopt;
+    double width = twips(bitmap->width, bitmap->pixelsPerMetreX);
+    double tall = twips(bitmap->height, bitmap->pixelsPerMetreY);
     if (boxWidthTwips > 0 && boxHeightTwips > 0) {
         const double scale = std::min(boxWidthTwips / width, boxHeightTwips / tall);
         width *= scale;
         tall *= scale;
     }
     RtfPicture picture{{}, std::lround(width), std::lround(tall)};
-    picture.group = "{\\pict\\dibitmap0\\picw" + std::to_string(dib->width) + "\\pich" + std::to_string(height) +
-                    "\\picwgoal" + std::to_string(picture.width) + "\\pichgoal" + std::to_string(picture.height) +
-                    "\r\n" + hexLines(dib->bytes) + "}";
+    picture.group = "{\\pict\\pngblip\\picw" + std::to_string(bitmap->width) + "\\pich" +
+                    std::to_string(bitmap->height) + "\\picwgoal" + std::to_string(picture.width) + "\\pichgoal" +
+                    std::to_string(picture.height) + "\r\n" +
+                    hexLines(encodePng(bitmap->width, bitmap->height, bitmap->rgb)) + "}";
     return picture;
 }
 

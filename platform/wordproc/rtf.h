@@ -22,7 +22,7 @@ struct RtfPicture {
     long width = 0, height = 0;
 };
 
-// The BMP file as a picture that fits into a box of the given size in twips, keeping its
+// The BMP file as a PNG picture ("\pngblip", hex digits) that fits into a box of the given size in twips, keeping its
 // proportions; a box of 0 x 0 keeps the size the file's resolution gives. Nothing when the file
 // is missing, unreadable or not an uncompressed BMP.
 std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile, int boxWidthTwips = 0,

@@ -310,7 +310,7 @@ TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
         if (std::string(name) == "raport.rtf") {
             w.menuClick(w.mnuZapiszrtf);
             EXPECT_EQ(save.asked().at(0).title, "Podaj nazwę pliku w formacie rtf");
-            EXPECT_NE(test::readBytes(dir / name).find("\\par S-8"), std::string::npos);
+            EXPECT_NE(test::readBytes(dir / name).find("\\f1\\fs16 S-8\\par"), std::string::npos);
         } else {
             inputs.expect(kLabelPrompt, std::nullopt);  // the header anew asks once more
             w.menuClick(w.mnuZapisztxt);

@@ -47,8 +47,8 @@ protected:
     test::RingReportFixture f;
 };
 
-// The text file: header, data, loads, each case without its shear line, the maxima; no
-// anchor block. The omega ratio is omega u, as the printed report names it, whatever standard
+// The text file: header, data, loads in columns (each heading at the right end of its
+// column, where its values end), each case without its shear line, the maxima; no anchor block. The omega ratio is omega u, as the printed report names it, whatever standard
 // the settings carry.
 TEST_F(RingExports, TheTextFileHoldsTheReportLinesInOrder)
 {
@@ -57,9 +57,9 @@ TEST_F(RingExports, TheTextFileHoldsTheReportLinesInOrder)
         "N1", "N2", "N4", "N5", "Strona 3", "N7",
         "R1  300 mm", "R2  100 mm", "T12 B20T33        Eb = 29000 MPa      E/Eb = 7.07", "T7 ",
         "    T13 St3SX (A-I)   fd = 210 MPa", "R3  250 mm", "    8R8 24  (3.53 cm2)R4 196.3 mm",
-        "T14 ", "                    N                      M1                       Vx",
-        "T15 1      500.00 kN      100.00 kNm      20.00 kN      ",
-        "T15 2      500.00 kN      25.00 kNm      20.00 kN      ", "",
+        "T14 ", "                  N             M1           Vx",
+        "T15 1     500.00 kN     100.00 kNm     20.00 kN",
+        "T15 2     500.00 kN      25.00 kNm     20.00 kN", "",
         "T16 1", "R5 R7   a = 123 mm", "R9 150.00 MPa,      53.0 kN", "T3 12.50 MPa", "T5 omega u = 1.25", "",
         "T16 2", "R10 ", "T3 6.00 MPa < Rb = 10.0 MPa", "",
         "T17 ", "T18 12.5 MPa", "T19  150.0 MPa", "T20  52.95 kN"};
@@ -72,11 +72,11 @@ TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearA
         const std::string text = rtf(style);
         for (const char* file : {"Piersc.bmp", "Sily.bmp", "SzkicOK1.bmp", "gkrysOK.bmp"})
             EXPECT_EQ(count(text, std::string("\\\\import ") + file + "}"), 1u) << file;
-        EXPECT_EQ(count(text, "\\par R5 R7   a = 123 mm"), 1u);
-        EXPECT_EQ(count(text, "\\par T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 u} = 1.25"), 1u);
+        EXPECT_EQ(count(text, "\\fs16 R5 R7   a = 123 mm\\par"), 1u);
+        EXPECT_EQ(count(text, "\\fs16 T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 u} = 1.25\\par"), 1u);
         EXPECT_EQ(text.find("V1"), std::string::npos);
         EXPECT_EQ(text.find("Kotwa"), std::string::npos);
-        EXPECT_EQ(count(text, "\\par T20  52.95 kN"), 1u);
+        EXPECT_EQ(count(text, "\\fs16 T20  52.95 kN\\par"), 1u);
     }
 }
 
@@ -92,14 +92,16 @@ TEST_F(RingExports, APageBreakRepeatsTheHeaderWithTheNextPageNumber)
     ASSERT_EQ(dashes.size(), 87u);
     for (RtfStyle style : {RtfStyle::A, RtfStyle::B}) {
         const std::string text = rtf(style);
-        EXPECT_EQ(count(text, "\\page"), 1u);
-        const std::size_t firstBreak = text.find("\\page");
-        const std::size_t fourth = text.find("\\par T16 4");
+        EXPECT_EQ(count(text, "\\pagebb"), 1u);
+        const std::size_t firstBreak = text.find("\\pagebb");
+        const std::size_t fourth = text.find("\\fs16 T16 4\\par");
         EXPECT_LT(firstBreak, fourth);
-        EXPECT_GT(firstBreak, text.find("\\par T16 3"));
-        const std::string pageLine = "12/12/26     09:07" + std::string(126, ' ') + "Strona 4";
-        EXPECT_NE(text.find("\\par " + pageLine, firstBreak), std::string::npos);
-        EXPECT_NE(text.find("\\par \\page\\pard\\plain\\f1\\fs16 " + dashes + dashes), std::string::npos);
+        EXPECT_GT(firstBreak, text.find("\\fs16 T16 3\\par"));
+        // The page number at the right end of the date line, once.
+        EXPECT_NE(text.find("\\fs16 12/12/26     09:07\\tab Strona 4\\par", firstBreak), std::string::npos);
+        EXPECT_EQ(count(text, "12/12/26"), 2u);
+        EXPECT_NE(text.find("\\pard\\plain\\pagebb\\tqr\\tx9046\\f1\\fs16 " + dashes + dashes + "\\par"),
+                  std::string::npos);
         EXPECT_EQ(f.k.Strona, 3);
         EXPECT_EQ(rtf(style), text);  // a second export counts from the same page
     }

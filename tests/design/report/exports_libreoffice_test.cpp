@@ -53,7 +53,7 @@ TEST_F(LibreOfficeExports, OpensTheRtfOfEachStyleWithItsPictures)
          {std::tuple{RtfStyle::A, "raport_A.rtf", 15}, std::tuple{RtfStyle::B, "raport_B.rtf", 13}}) {
         SCOPED_TRACE(name);
         const auto file = saved / name;
-        writeTextLines(file, rtfReport(report.report, report.k, style, test::exportTime(), pictures.path()));
+        writeTextLines(file, rtfReport(report.report, report.k, style, pictures.path()));
         expectReportText(test::libreOfficeText(file));
         EXPECT_GE(listedImages(std::filesystem::path(file).replace_extension(".pdf")), pictureCount - 2);
     }

@@ -54,7 +54,7 @@ TEST(RtfExport, GoldenReportsInBothStyles)
         const ReportFixture f = golden.report();
         for (const auto& [style, suffix] : {std::pair{RtfStyle::A, "_A.rtf"}, std::pair{RtfStyle::B, "_B.rtf"}}) {
             SCOPED_TRACE(std::string(golden.file) + suffix);
-            test::compareWithGolden(rtfReport(f.report, f.k, style, test::exportTime(), pictures.path()),
+            test::compareWithGolden(rtfReport(f.report, f.k, style, pictures.path()),
                                     std::string(golden.file) + suffix);
         }
     }
@@ -69,14 +69,15 @@ TEST(TextExport, GoldenReports)
     }
 }
 
-// A block that would pass 210 starts a new page with the header, whose page line counts on from
-// the first page; the shared page number and header stay as they are.
+// A block that would pass 210 starts a new page with the header of the first, whose page line
+// counts on from the first page; the shared page number and header stay as they are.
 TEST(RtfExport, PageAccountingBreaksOnlyPastTheLimit)
 {
     test::FormatLocaleGuard locale(test::pointLocale());
     const ReportFixture f = test::oneCaseReport();
     std::vector<std::string> lines;
-    RtfPageAccount pages(f.report, f.k, test::exportTime(), lines);
+    RtfBody body("/nowhere", lines);
+    RtfPageAccount pages(f.report, f.k, body);
 
     Single position = 200.0f;
     pages.Rtf_nowa_strona(position, 9.51f);
@@ -86,10 +87,11 @@ TEST(RtfExport, PageAccountingBreaksOnlyPastTheLimit)
     position = 200.0f;
     pages.Rtf_nowa_strona(position, 15.85f);
     EXPECT_FLOAT_EQ(position, 16.85f);
+    const std::string line = "\\pard\\plain\\tqr\\tx9046\\f1\\fs16 ";
     const std::vector<std::string> header = {
-        "\\par \\page\\pard\\plain\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w", "\\par Program", "\\par ",
-        "\\par Hala", "\\par 12/12/26     09:07",
-        "\\par 12/12/26     09:07" + std::string(80, ' ') + "Strona 13", "\\par S-1", "\\par "};
+        "\\pard\\plain\\pagebb\\tqr\\tx9046\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w\\par",
+        line + "Program\\par", line + "\\par", line + "Hala\\par", line + "12/12/26     09:07\\par",
+        line + "Strona 13\\par", line + "S-1\\par", line + "\\par"};
     EXPECT_EQ(lines, header);
     EXPECT_EQ(pages.page(), 13);
     EXPECT_EQ(f.k.Strona, 12);

@@ -396,8 +396,9 @@ TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)
     for (const auto& [mode, placed] : {std::pair{1, false}, std::pair{2, true}}) {
         k.Tryb_RTF = static_cast<Integer>(mode);
         exportTo(kExports[0], (dir / "Wyniki.rtf").string());
-        // Style B places the case sketch beside its text; style A leaves it in the row.
-        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\absw2000\\absh1360\\posx5500") != std::string::npos, placed);
+        // Style B places the case sketch beside its text in a table row; style A puts it in the
+        // row of pictures.
+        EXPECT_EQ(readBytes(dir / "Wyniki.rtf").find("\\clpadl113\\clpadfl3\\cellx9046") != std::string::npos, placed);
     }
 }
 
@@ -408,6 +409,26 @@ TEST_F(ResultsExports, CancellingTheDialogWritesNothing)
     for (const auto& c : kExports) exportTo(c, std::nullopt);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The programs' own files beside them are refused with a message and stay as they were: a
+// language file, the settings, a shipped picture, the print utility; the same names elsewhere
+// are written.
+TEST_F(ResultsExports, TheProgramsOwnFilesAreNotReplaced)
+{
+    openWithPictures();
+    test::TempDir elsewhere;
+    for (const char* name : {"Morvoge.txt", "Morvo.cfg", "Grbla1.bmp", "Q17_drk"}) {
+        SCOPED_TRACE(name);
+        writeBytes(dir / name, "own");
+        messages.expect(std::string("Plik \"") + name +
+                        "\" należy do programu i nie może zostać zastąpiony. Podaj inną nazwę pliku.");
+        exportTo(kExports[1], (dir / name).string());
+        EXPECT_TRUE(messages.allShown());
+        EXPECT_EQ(readBytes(dir / name), "own");
+        exportTo(kExports[1], (elsewhere / name).string());
+        EXPECT_NE(readBytes(elsewhere / name), "");
+    }
 }
 
 // A file that cannot be written is told; what stood under the name stays, and no scrap is left.

@@ -5,6 +5,7 @@
 #include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace morvo {
 namespace {
@@ -42,21 +43,46 @@ protected:
     TempDir dir;
 };
 
-TEST_F(RtfPictureFile, HoldsThePackedBitmapAtItsNaturalOrBoxedSize)
+// The hex digits of the picture group as bytes.
+std::string pictureBytes(const std::string& group)
+{
+    std::string hex;
+    for (char c : group.substr(group.find("\r\n") + 2))
+        if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST_F(RtfPictureFile, HoldsThePictureAsPngAtItsNaturalOrBoxedSize)
 {
     const auto file = bitmap(96, 48);  // an inch by half an inch at 96 pixels per inch
     const auto natural = rtfBitmapPicture(file).value();
     EXPECT_EQ(natural.width, 1440);
     EXPECT_EQ(natural.height, 720);
-    EXPECT_TRUE(natural.group.starts_with("{\\pict\\dibitmap0\\picw96\\pich48\\picwgoal1440\\pichgoal720\r\n28000000"));
-    // The pixel rows follow the information header; the file header is left out.
-    const std::string bytes = test::readBytes(file);
-    std::string hex;
-    for (char c : natural.group.substr(natural.group.find("\r\n") + 2)) {
-        if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    EXPECT_TRUE(natural.group.starts_with("{\\pict\\pngblip\\picw96\\pich48\\picwgoal1440\\pichgoal720\r\n89504e47"));
+    // Signature, the header chunk (96 x 48, 8-bit true colour), the data chunk whose rows,
+    // each after its filter byte, are red.
+    const std::string png = pictureBytes(natural.group);
+    ASSERT_GT(png.size(), 41u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(png.substr(16, 13), std::string("\0\0\0\x60\0\0\0\x30\x08\x02\0\0\0", 13));
+    EXPECT_EQ(png.substr(37, 4), "IDAT");
+    const auto idat = static_cast<std::size_t>(static_cast<unsigned char>(png[35]) * 256 + static_cast<unsigned char>(png[36]));
+    std::string rows(48 * (1 + 96 * 3), 'x');
+    uLongf size = static_cast<uLongf>(rows.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(png.data() + 41),
+                         static_cast<uLong>(idat)),
+              Z_OK);
+    std::string red;
+    for (int y = 0; y < 48; ++y) {
+        red += '\0';
+        for (int x = 0; x < 96; ++x) red.append("\xff\0\0", 3);
     }
-    EXPECT_EQ(hex.size(), (bytes.size() - 14) * 2);
-    EXPECT_EQ(hex.substr(hex.size() - 6), "0000ff");
+    EXPECT_TRUE(std::string(rows.data(), size) == red);
+    EXPECT_TRUE(png.ends_with(std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12)));
+    EXPECT_LT(natural.group.size(), 500u);  // one colour compresses to almost nothing
 
     const auto boxed = rtfBitmapPicture(file, 2000, 1360).value();
     EXPECT_EQ(boxed.width, 2000);
@@ -76,15 +102,19 @@ TEST_F(RtfPictureFile, GivesNothingForWhatIsNoBitmap)
     EXPECT_FALSE(rtfBitmapPicture(dir.path()));
 }
 
+// A picture moved down stands at the top of the paragraph whose line it reaches (lines of
+// 8-point Arial are 9.225 points high), clear of the text; a large picture is shown smaller.
 TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
 {
     TempDir dir;
     writeBmp(dir / "a.bmp", RgbImage(40, 20));
+    writeBmp(dir / "large.bmp", RgbImage(400, 200));
     RtfWordProcessor words("Arial", 8);
     auto document = words.addDocument();
     document->insertAfter("Nagłówek\r\nStrona {1}\r\f");
+    for (int i = 2; i < 20; ++i) document->insertAfter("L" + std::to_string(i) + "\r\n");
     document->addPicture(dir / "a.bmp");
-    document->addPicture(dir / "a.bmp");
+    document->addPicture(dir / "large.bmp");
     document->incrementTop("Picture 3", 100);
     document->incrementTop("Picture 3", 20);
     document->incrementLeft("Picture 3", 50);
@@ -96,11 +126,18 @@ TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
     const std::string rtf = test::readBytes(dir / "d.doc");
     EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1250")) << rtf.substr(0, 80);
     EXPECT_NE(rtf.find("{\\f0\\fswiss\\fcharset238 Arial;}"), std::string::npos);
-    EXPECT_NE(rtf.find("\\fs16"), std::string::npos);
-    EXPECT_NE(rtf.find("\\shpleft0\\shptop0\\shpright600\\shpbottom300"), std::string::npos);
-    EXPECT_NE(rtf.find("\\shpleft1000\\shptop2400\\shpright1600\\shpbottom2700"), std::string::npos);
-    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\nStrona \\{1\\}\\par\r\n\\page\r\n"), std::string::npos);
-    EXPECT_TRUE(rtf.ends_with("\\par}\r\n"));
+    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+    const std::string paragraph = "\\pard\\plain\\f0\\fs16 ";
+    EXPECT_NE(rtf.find(paragraph + "{\\shp{\\*\\shpinst\\shpleft0\\shptop80\\shpright600\\shpbottom380"),
+              std::string::npos);
+    // 120 points are line 13, the paragraph "L13"; the picture fits 125 x 78 points.
+    EXPECT_NE(rtf.find(paragraph + "{\\shp{\\*\\shpinst\\shpleft1000\\shptop80\\shpright3500\\shpbottom1330"),
+              std::string::npos);
+    EXPECT_NE(rtf.find("}}}}L13\\par\r\n"), std::string::npos);
+    EXPECT_NE(rtf.find("\\shpwr1"), std::string::npos);
+    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\n" + paragraph + "Strona \\{1\\}\\par\r\n" + paragraph + "\\page L2\\par"),
+              std::string::npos);
+    EXPECT_TRUE(rtf.ends_with("\\par\r\n}\r\n"));
 }
 
 TEST(RtfWordProcessor, ASaveThatFailsLeavesNoFile)
