@@ -87,8 +87,10 @@ Statyka_sch::Statyka_sch(MorvoK& state, const FormServices& services, std::optio
     }
     add(cmdZapisz, "cmdZapisz", pixels(216, 176, 100, 30)).Caption = "Zapisz";
     cmdZapisz.ToolTipText = "Akceptacja";
+    cmdZapisz.Default = true;
     add(cmdAnuluj, "cmdAnuluj", pixels(322, 176, 100, 30)).Caption = "Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
+    cmdAnuluj.Cancel = true;
     cmdZapisz.Click = [this] { cmdZapisz_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
 }
@@ -164,8 +166,10 @@ Obciazenie::Obciazenie(MorvoK& state, const FormServices& services, StatykaS& to
     add(Picture1, "Picture1", pixels(300, 10, 112, 196));
     add(cmdExit, "cmdExit", pixels(12, 242, 190, 30)).Caption = "&Dodaj to obciążenie";
     cmdExit.ToolTipText = "Akceptacja";
+    cmdExit.Default = true;
     add(cmdAnuluj, "cmdAnuluj", pixels(210, 242, 100, 30)).Caption = "&Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
+    cmdAnuluj.Cancel = true;
     cmdExit.Click = [this] { cmdExit_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
     for (int sketch = 1; sketch <= kLoadSketches; ++sketch) ilsObciaz.add(programDir / loadSketchFile(sketch));
@@ -263,6 +267,7 @@ StatykaS::StatykaS(MorvoK& state, const FormServices& services, Morvo3& inputFor
         Text1[i].ToolTipText = "Siły w zakotwieniu wywołane obciązeniami wyszczególnionymi na liście";
     }
     add(cmdZapisz, "cmdZapisz", pixels(428, 370, 284, 30)).Caption = "Koniec deklarowania listy obciążeń";
+    cmdZapisz.Default = true;
     cmdDodaj.Click = [this] { cmdDodaj_Click(); };
     cmdUsun.Click = [this] { cmdUsun_Click(); };
     cmdZapisz.Click = [this] { cmdZapisz_Click(); };

@@ -246,7 +246,9 @@ void MorvoWyn::mnuDobor_kotwy_Click()
                                          MsgIcon::None, kTitle));
         return;
     }
-    s_.forms.display.showModal(doborMorvo_.get());
+    Dobor_morvo& dialog = doborMorvo_.get();
+    if (dialog.unloaded()) return;  // the thickness prompt was closed
+    s_.forms.display.showModal(dialog);
     renderAfterDetail();
 }
 

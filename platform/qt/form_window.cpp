@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -127,7 +128,9 @@ void setChecked(QRadioButton& button, bool value)
 FormWindow::FormWindow(Form& form, QtFormDisplay& display, QWidget* parent)
     : QDialog(parent), form_(&form), display_(display), client_(new QWidget(this))
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A form has a fixed size: no maximize button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -425,8 +428,32 @@ QWidget* FormWindow::verticalScrollBar() const
     return nullptr;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab from outside the pages: the next or previous page the user may choose.
+bool FormWindow::turnPage(bool back)
+{
+    const auto tabs = std::find_if(form_->controls().begin(), form_->controls().end(),
+                              [](Control* control) { return dynamic_cast<TabControl*>(control); });
+    if (tabs == form_->controls().end()) return false;
+    auto* view = qobject_cast<QTabWidget*>(widgets_.at(*tabs));
+    const int count = view->count();
+    for (int step = 1; step < count; ++step) {
+        const int page = (view->currentIndex() + (back ? count - step : step)) % count;
+        if (view->isTabEnabled(page)) {
+            view->setCurrentIndex(page);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
+    const auto key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return act([](Form& f) { f.enterKey(); });
+    if (key == Qt::Key_Escape) return act([](Form& f) { f.escapeKey(); });
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier) &&
+        turnPage(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
+        return;
     static const std::set<int> paging = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                                          Qt::Key_Home, Qt::Key_End};
     QWidget* bar = paging.contains(event->key()) ? verticalScrollBar() : nullptr;

@@ -228,6 +228,10 @@ TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
     k.Stal_fd = 205;
     k.Wsp_zak1 = 40;
     k.Wsp_zak2 = 1;
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", std::nullopt);
+    w.menuClick(w.mnuDobor_kotwy);  // the prompt closed: no dialog, nothing rendered
+    EXPECT_TRUE(display.shownModal().empty());
+    EXPECT_EQ(utility.jobs.size(), 1u);
     inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
     display.expectModal("Dobor_morvo", [](Form& form) {
         auto& dialog = static_cast<Dobor_morvo&>(form);

@@ -134,6 +134,38 @@ TEST(FormWindow, ADroppedKeyDoesNotReachTheField)
     display.refreshAll();
 }
 
+// Return in a field presses the default button, Return on a focused button presses that button,
+// Ctrl+Tab from outside the pages turns the page; the fixed window offers no maximize button.
+TEST(FormWindow, KeysReachTheFormAndTheWindowCannotBeMaximized)
+{
+    QtFormDisplay display;
+    Sample form;
+    form.go.Default = true;
+    display.show(form);
+    QApplication::processEvents();
+    auto* count = widget<QLineEdit>("count");
+    EXPECT_FALSE(count->window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(count, &enter);
+    EXPECT_EQ(form.clicks, 1);
+    form.SetFocus(form.go);
+    form.go.Default = false;
+    display.refreshAll();
+    QApplication::sendEvent(widget<QPushButton>("go"), &enter);
+    EXPECT_EQ(form.clicks, 2);
+
+    QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(widget<QPushButton>("go"), &ctrlTab);
+    EXPECT_EQ(form.tabs.Tab, 1);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget<QPushButton>("go"), &escape);
+    EXPECT_TRUE(form.loaded());  // not a dialog: Esc leaves it open
+    form.Unload();
+    display.refreshAll();
+}
+
 class WithMenuAndStatus : public Form {
 public:
     WithMenuAndStatus() : Form("WithMenuAndStatus")
