@@ -129,9 +129,8 @@ void MorvoWyn::saveCaseSketches()
 
 void MorvoWyn::Nazwa_zadania()
 {
-    InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, report.Ozn_stopy);
-    request.left = 220;
-    request.top = 300;
+    // Centred on the window that asks.
+    const InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, report.Ozn_stopy);
     if (const auto answer = s_.forms.inputBox.ask(request)) report.Ozn_stopy = footingLabel(*answer);
     setStatusPanel(kFootingPanel, report.Ozn_stopy);
 }

@@ -195,6 +195,7 @@ TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
     w.panelClick(w.StatusBar1, 4);
     EXPECT_EQ(w.StatusBar1.Panels[4].Text, "Stopa fundamentowa pod słupem sk");
     EXPECT_EQ(utility.headers.back().at(20), "Stopa fundamentowa pod słupem sk");
+    EXPECT_FALSE(inputs.asked().back().left || inputs.asked().back().top);  // centred on the window
 }
 
 TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 
@@ -162,6 +163,23 @@ TEST(FormWindow, KeysReachTheFormAndTheWindowCannotBeMaximized)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(widget<QPushButton>("go"), &escape);
     EXPECT_TRUE(form.loaded());  // not a dialog: Esc leaves it open
+    form.Unload();
+    display.refreshAll();
+}
+
+// Page captions too long to stand side by side are broken into lines until every page shows.
+TEST(FormWindow, LongPageCaptionsAllShow)
+{
+    QtFormDisplay display;
+    Sample form;
+    form.tabs.TabCaption = {"Fragment oparty na 2 krawędziach (docisk)", "Fragment oparty na 3 krawędziach (docisk)"};
+    display.show(form);
+    QApplication::processEvents();
+    auto* tabs = widget<QTabWidget>("tabs");
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+    EXPECT_TRUE(tabs->tabText(1).contains('\n'));
+    EXPECT_EQ(tabs->tabText(1).split('\n').join(' '), QString("Fragment oparty na 3 krawędziach (docisk)"));
+    EXPECT_GT(tabs->tabBar()->tabRect(1).height(), 2 * tabs->tabBar()->fontMetrics().height());
     form.Unload();
     display.refreshAll();
 }
