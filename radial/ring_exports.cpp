@@ -106,7 +106,7 @@ private:
         par(report_.Wyn_sruba[n]);
         par(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
-            lines_.push_back(kPar + rtfText(report_.Wyn_omega[n]) + rtfOmega("u") +
+            lines_.push_back(kPar + rtfText(report_.Wyn_omega[n]) + rtfOmega(omegaSubscript(k_)) +
                              rtfText(" = " + omegaValue(k_, n, "#0.00")));
         par(report_.Tytuly[2]);
     }
@@ -177,7 +177,7 @@ std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK
         if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);
         lines.push_back(report.Wyn_sruba[n]);
         lines.push_back(report.Wyn_beton[n]);
-        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega u = " + omegaValue(k, n, "#0.00"));
+        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega " + omegaSubscript(k) + " = " + omegaValue(k, n, "#0.00"));
         lines.push_back(report.Tytuly[2]);
     }
     if (k.Liczba_przyp > 1) {
