@@ -78,7 +78,7 @@ void Morvo3OK::layOutGeneralPage()
     add(Option1[1], "Option1(1)", pixels(14, 50, 180, 22), &frmTyp_stopy).Caption = "Żelbetowa";
     Option1[1].Value = true;
 
-    add(Picture2, "Picture2", pixels(404, 212, 220, 190), page, p).ToolTipText =
+    add(Picture2, "Picture2", pixels(404, 204, 220, 190), page, p).ToolTipText =
         "Promienie pierścienia i okręgu śrub";
 }
 

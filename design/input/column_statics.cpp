@@ -68,7 +68,7 @@ std::string loadListItem(const ColumnLoad& load)
     case LoadKind::Moment: return std::string(zx ? "Moment Mxz " : "Moment Myz ") + amount(v[0]) + " kNm";
     case LoadKind::Line: break;
     }
-    const std::string heights = ", h1 =" + amount(v[2]) + " m, h2 =" + amount(v[3]) + " m";
+    const std::string heights = ", h =" + amount(v[2]) + " /" + amount(v[3]) + " m";
     if (uniformLineLoad(v[0], v[1]))
         return std::string(zx ? "Obciązenie równomierne px" : "Obciązenie równomierne py") + amount(v[0]) + " kN/m" +
                heights;

@@ -93,12 +93,12 @@ TEST(ColumnStatics, ListTexts)
         {{Dir::PlaneZY, Kind::Force, {1500, 0, 3, 0}}, "Siła pozioma Hy 1 500.0 kN"},
         {{Dir::PlaneZX, Kind::Moment, {8, 0, 0, 0}}, "Moment Mxz  8.0 kNm"},
         {{Dir::PlaneZY, Kind::Moment, {-8, 0, 0, 0}}, "Moment Myz - 8.0 kNm"},
-        {{Dir::PlaneZX, Kind::Line, {2, 2, 1, 4}}, "Obciązenie równomierne px 2.0 kN/m, h1 = 1.0 m, h2 = 4.0 m"},
-        {{Dir::PlaneZY, Kind::Line, {2, 2.004f, 1, 4}}, "Obciązenie równomierne py 2.0 kN/m, h1 = 1.0 m, h2 = 4.0 m"},
+        {{Dir::PlaneZX, Kind::Line, {2, 2, 1, 4}}, "Obciązenie równomierne px 2.0 kN/m, h = 1.0 / 4.0 m"},
+        {{Dir::PlaneZY, Kind::Line, {2, 2.004f, 1, 4}}, "Obciązenie równomierne py 2.0 kN/m, h = 1.0 / 4.0 m"},
         {{Dir::PlaneZY, Kind::Line, {2, 2.006f, 1, 4}},
-         "Obciążenie trapezowe py  2.0 /  2.01 kN/m, h1 = 1.0 m, h2 = 4.0 m"},
-        {{Dir::PlaneZX, Kind::Line, {2, 3, 4, 1}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m, h1 = 4.0 m, h2 = 1.0 m"},
-        {{Dir::PlaneZY, Kind::Line, {-4, 4, 0, 2}}, "Obciążenie trapezowe py - 4.0 /  4.0 kN/m, h1 = 0.0 m, h2 = 2.0 m"},
+         "Obciążenie trapezowe py  2.0 /  2.01 kN/m, h = 1.0 / 4.0 m"},
+        {{Dir::PlaneZX, Kind::Line, {2, 3, 4, 1}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m, h = 4.0 / 1.0 m"},
+        {{Dir::PlaneZY, Kind::Line, {-4, 4, 0, 2}}, "Obciążenie trapezowe py - 4.0 /  4.0 kN/m, h = 0.0 / 2.0 m"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadListItem(c.load), c.text);
 }
