@@ -359,6 +359,10 @@ TEST_F(PlateDialog, ARefusedCheckTakesTheOldResultLabelAway)
     EXPECT_TRUE(messages.allShown());
     EXPECT_EQ(k.Blacha_t[7], 0);
     EXPECT_FALSE(d.Label8[6].Visible);
+    // A new computation after the refusal stands as before.
+    case51("130", "90", "100", "450");
+    EXPECT_EQ(k.Blacha_t[7], 38);
+    EXPECT_TRUE(d.Label8[6].Visible);
 }
 
 // b/c = 2.8 lies on a curve of chart B.2: curve 2.8 alone gives eta 12.18 at a/c 1.5 (between
