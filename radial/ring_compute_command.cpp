@@ -116,7 +116,7 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
     in.As = kBoltSizes[cmbFi.ListIndex()].coreArea;
     const auto bolts = fieldNumber(Text12);
     if (!bolts) return std::nullopt;
-    if (!kRingBoltCountRange.contains(std::round(*bolts))) {
+    if (!kRingBoltCountRange.contains(std::nearbyint(*bolts))) {  // rounded as toInteger rounds
         s_.messageBox.show(stop(kRingBoltCountRange.message()));
         return std::nullopt;
     }

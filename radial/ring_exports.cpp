@@ -177,7 +177,8 @@ std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK
         if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);
         lines.push_back(report.Wyn_sruba[n]);
         lines.push_back(report.Wyn_beton[n]);
-        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega " + omegaSubscript(k) + " = " + omegaValue(k, n, "#0.00"));
+        if (report.Wyn_omega[n] != " ")
+            lines.push_back(report.Wyn_omega[n] + "omega " + omegaSubscript(k) + " = " + omegaValue(k, n, "#0.00"));
         lines.push_back(report.Tytuly[2]);
     }
     if (k.Liczba_przyp > 1) {

@@ -54,7 +54,7 @@ void Morvo3OK::drawRing()
     const double Rz = toSingle(fieldValue(Text3));
     const double Rw = toSingle(fieldValue(Text4));
     const double R = toSingle(fieldValue(Text11));
-    const double boltCount = std::round(fieldValue(Text12));
+    const double boltCount = std::nearbyint(fieldValue(Text12));  // rounded as toInteger rounds
     for (const auto& [value, range] : {std::pair{Rz, kRingRadiusRange}, {boltCount, kRingBoltCountRange}}) {
         if (!range.contains(value)) {
             s_.messageBox.show(Message(range.message(), MsgIcon::Exclamation));

@@ -493,7 +493,7 @@ QWidget* FormWindow::verticalScrollBar() const
 bool FormWindow::turnPage(bool back)
 {
     const auto tabs = std::find_if(form_->controls().begin(), form_->controls().end(),
-                              [](Control* control) { return dynamic_cast<TabControl*>(control); });
+                                   [](Control* control) { return dynamic_cast<TabControl*>(control); });
     if (tabs == form_->controls().end()) return false;
     auto* view = qobject_cast<QTabWidget*>(widgets_.at(*tabs));
     const int count = view->count();

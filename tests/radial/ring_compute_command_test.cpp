@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"HalfABolt", {"600", "300", "450", "0.5", 3}, "300",
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
                 "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"FiftyOneBolts", {"5000", "300", "4500", "51", 0}, "300",
