@@ -78,7 +78,7 @@ void Morvo3OK::layOutGeneralPage()
     add(Option1[1], "Option1(1)", pixels(14, 50, 180, 22), &frmTyp_stopy).Caption = "Żelbetowa";
     Option1[1].Value = true;
 
-    add(Picture2, "Picture2", pixels(404, 196, 220, 190), page, p).ToolTipText =
+    add(Picture2, "Picture2", pixels(404, 204, 220, 190), page, p).ToolTipText =
         "Promienie pierścienia i okręgu śrub";
 }
 
@@ -105,6 +105,7 @@ void Morvo3OK::layOutLoadsPage()
         }
     }
     add(cmdStatyka, "cmdStatyka", pixels(64, 250, 180, 30), page, p).Caption = "&Statyka słupa";
+    cmdStatyka.Enabled = false;  // the ring program has no statics tool
     add(Picture3, "Picture3", pixels(404, 42, 220, 190), page, p).ToolTipText =
         "Dodatnie kierunki obciążeń";
 }
@@ -176,6 +177,7 @@ void Morvo3OK::Form_Load()
     Text11.Text = formatNumber(k.R_srub, "######0");
     Text12.Text = formatNumber(static_cast<double>(k.Liczba_srub), "####");
     k.Ozn_stopy.clear();
+    Ustaw_liczbe_przyp();
     Rysuj_P1();
 }
 
@@ -269,15 +271,7 @@ void Morvo3OK::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 // previous count stays, and the field and the load rows show it.
 void Morvo3OK::Ustaw_liczbe_przyp()
 {
-    const auto typed = parseNumber(Text1.Text);
-    if (typed && *typed >= 0 && *typed < 32767.5) {
-        const Integer count = toInteger(*typed);
-        k.Liczba_przyp = std::min<Integer>(count, MorvoKOK::kMaxCases);
-        if (count > MorvoKOK::kMaxCases) Text1.Text = "6";
-    } else {
-        s_.messageBox.show(Message(kNotANumber, MsgIcon::Exclamation, kTitle));
-        Text1.Text = std::to_string(k.Liczba_przyp);
-    }
+    takeCaseCount(Text1, k.Liczba_przyp, s_.messageBox, MsgIcon::Exclamation);
     for (int row = 0; row < kLoadRows; ++row) {
         const bool enabled = row < k.Liczba_przyp;
         for (auto* column : {&Text6, &Text7, &Text5}) (*column)[row].Enabled = enabled;

@@ -223,7 +223,9 @@ void MorvoWynOK::StatusBar1_PanelClick(int panel)
 // An accepted anchor adds its block, and the entry stays disabled for this window.
 void MorvoWynOK::mnuDobor_kotwy_Click()
 {
-    s_.forms.display.showModal(doborMorvo_.get());
+    Dobor_morvo& dialog = doborMorvo_.get();
+    if (dialog.unloaded()) return;  // the thickness prompt was closed
+    s_.forms.display.showModal(dialog);
     if (k.Ile_dobor > 0) mnuDobor_kotwy.Enabled = false;
     Picture2.canvas().Cls();
     renderReport();

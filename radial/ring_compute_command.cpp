@@ -116,8 +116,8 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
     in.As = kBoltSizes[cmbFi.ListIndex()].coreArea;
     const auto bolts = fieldNumber(Text12);
     if (!bolts) return std::nullopt;
-    if (!(*bolts >= 0.5 && *bolts < MorvoKOK::kMaxBolts + 0.5)) {
-        s_.messageBox.show(stop("Liczba śrub na obwodzie musi wynosić od 1 do 50!"));
+    if (!kRingBoltCountRange.contains(std::nearbyint(*bolts))) {  // rounded as toInteger rounds
+        s_.messageBox.show(stop(kRingBoltCountRange.message()));
         return std::nullopt;
     }
     in.bolts = toInteger(*bolts);
@@ -152,12 +152,8 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
             s_.messageBox.show(stop("Program nie wykonuje obliczeń dla zakotwień rozciąganych", title));
             return std::nullopt;
         }
-        if (static_cast<Single>(*N) == 0) {
-            s_.messageBox.show(stop("Program nie wykonuje obliczeń dla siły N = 0", title));
-            return std::nullopt;
-        }
-        if (!kAxialForceRange.contains(*N)) {
-            s_.messageBox.show(stop(kAxialForceRange.message(), title));
+        if (!kRingAxialForceRange.contains(*N) || static_cast<Single>(*N) == 0) {
+            s_.messageBox.show(stop(kRingAxialForceRange.message(), title));
             return std::nullopt;
         }
         const auto M = fieldNumber(Text7[c - 1], kRingMomentRange, title);
@@ -175,6 +171,9 @@ void Morvo3OK::setInput(const RingInput& in)
     k.Naz_proj = txtNaz_proj.Text;
     k.Max_sigb = k.Max_sigs = k.Max_S = 0;
     k.Sruby_ok = k.Wynik_jest = true;
+    // An anchor chosen for an earlier computation is no part of this one.
+    k.Ile_dobor = k.Typ_kotwy = 0;
+    k.Linie_dobor.fill("");
     k.Strona = in.page;
     if (k.Nrbetonu >= 1 && k.Nrbetonu <= cmbBeton.ListCount()) k.Klasa_bet = cmbBeton.List()[k.Nrbetonu - 1];
 

@@ -98,7 +98,8 @@ private:
         body_.text(report_.Wyn_sruba[n]);
         body_.text(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
-            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega("u") + rtfText(" = " + omegaValue(k_, n, "#0.00")));
+            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega(omegaSubscript(k_)) +
+                      rtfText(" = " + omegaValue(k_, n, "#0.00")));
         body_.text(report_.Tytuly[2]);
     }
 
@@ -168,7 +169,8 @@ std::vector<std::string> ringTextReport(const RingReport& report, const MorvoKOK
         if (k.hasTensionBolts(n)) lines.push_back(report.Wyn_os[n]);
         lines.push_back(report.Wyn_sruba[n]);
         lines.push_back(report.Wyn_beton[n]);
-        if (report.Wyn_omega[n] != " ") lines.push_back(report.Wyn_omega[n] + "omega u = " + omegaValue(k, n, "#0.00"));
+        if (report.Wyn_omega[n] != " ")
+            lines.push_back(report.Wyn_omega[n] + "omega " + omegaSubscript(k) + " = " + omegaValue(k, n, "#0.00"));
         lines.push_back(report.Tytuly[2]);
     }
     if (k.Liczba_przyp > 1) {

@@ -1,6 +1,7 @@
 // The preview of the ring and its bolts on the bolts page of the ring program's input form.
 #include "radial/morvo3ok.h"
 
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
@@ -46,14 +47,21 @@ void Morvo3OK::Rysuj_P1()
     }
 }
 
-// Draws from the fields alone: what they hold is checked only by the compute command and the
-// settings, so an unusable ring shown here never replaces the last usable one.
+// Draws from the fields alone: an outer radius or a bolt count the ring cannot have is told with
+// the field's range, and nothing shown here replaces the last usable ring of the settings.
 void Morvo3OK::drawRing()
 {
     const double Rz = toSingle(fieldValue(Text3));
     const double Rw = toSingle(fieldValue(Text4));
     const double R = toSingle(fieldValue(Text11));
-    const int bolts = toInteger(fieldValue(Text12));
+    const double boltCount = std::nearbyint(fieldValue(Text12));  // rounded as toInteger rounds
+    for (const auto& [value, range] : {std::pair{Rz, kRingRadiusRange}, {boltCount, kRingBoltCountRange}}) {
+        if (!range.contains(value)) {
+            s_.messageBox.show(Message(range.message(), MsgIcon::Exclamation));
+            return;
+        }
+    }
+    const int bolts = toInteger(boltCount);
 
     Canvas& c = Picture1.canvas();
     const double xc = Picture1.Width / 2, yc = Picture1.Height / 2;

@@ -51,14 +51,14 @@ void buildRingReport(RingReport& report, MorvoKOK& k, const std::string& steelLi
     const auto& t = k.Teksty;
     const auto& t2 = k.Teksty2;
     report.Tytuly = {t[8], "", "", t[17]};
-    report.Dane_lin[1] = t2[1] + formatNumber(k.R_zewn, "## ###") + " mm";
-    report.Dane_lin[2] = t2[2] + formatNumber(k.R_wewn, "## ###") + " mm";
+    report.Dane_lin[1] = t2[1] + formatNumber(k.R_zewn, "## ##0") + " mm";
+    report.Dane_lin[2] = t2[2] + formatNumber(k.R_wewn, "## ##0") + " mm";
     report.Dane_lin[3] = t[12] + k.Klasa_bet + t[33 + (k.Typ_stopy == 1)] + "       Eb = " +
                          formatNumber(k.Eb, "####### MPa      E/Eb = ") + formatNumber(k.n_Eb, "##.##");
     report.Dane_lin[4] = t[7];
     report.Dane_lin[5] = "    " + t[13] + steelListEntry + k.Klasa_stali + "  fd = " + formatNumber(k.Stal_fd, "####") +
                          " MPa";
-    report.Dane_lin[6] = t2[3] + formatNumber(k.R_srub, "## ###") + " mm";
+    report.Dane_lin[6] = t2[3] + formatNumber(k.R_srub, "## ##0") + " mm";
     report.Dane_lin[7] = "    " + std::to_string(k.Liczba_srub) + t2[8] + std::to_string(k.Fi_sruby) + "  (" +
                          formatNumber(k.As_sruby, "##.##") + " cm2" + ")" + t2[4] +
                          formatNumber(k.Rozstaw, "###0.0") + " mm";
@@ -78,7 +78,10 @@ void buildCaseLines(RingReport& report, MorvoKOK& k, int n)
         const double F = k.Sig_s[n] * (k.As_sruby * 0.1) / kKgCm2PerMpa;
         report.Wyn_sruba[n] = k.Teksty2[9] + formatNumber(s, "###0.00") + " MPa" + ",      " +
                               formatNumber(F, "#######0.0") + " kN";
-        if (s > k.Stal_fd) k.Sruby_ok = false;
+        if (s > k.Stal_fd) {
+            report.Wyn_sruba[n] += k.Teksty[2];
+            k.Sruby_ok = false;
+        }
     } else {
         report.Wyn_sruba[n] = k.Teksty2[10];
     }
@@ -99,6 +102,8 @@ void buildCaseLines(RingReport& report, MorvoKOK& k, int n)
 std::string ringCaseCaption(const MorvoKOK& k, int n) { return k.Teksty[16] + std::to_string(n); }
 
 std::string omegaValue(const MorvoKOK& k, int n, const char* pattern) { return formatNumber(k.Omega_u[n], pattern); }
+
+std::string omegaSubscript(const MorvoKOK& k) { return k.Norma == 1 ? "u" : "d"; }
 
 std::array<std::string, 4> ringMaximaLines(const RingReport& report, const MorvoKOK& k)
 {

@@ -45,6 +45,8 @@ LoadTable ringLoadTable(const MorvoKOK& k);
 
 // The omega ratio of case n as the reports print it after the omega letter.
 std::string omegaValue(const MorvoKOK& k, int n, const char* pattern);
+// The subscript of omega in the exports: u under the standard Norma 1 names, d otherwise.
+std::string omegaSubscript(const MorvoKOK& k);
 
 // The maxima over the cases: their title and the three lines of values in MPa and kN.
 std::array<std::string, 4> ringMaximaLines(const RingReport& report, const MorvoKOK& k);

@@ -1,5 +1,12 @@
 #include "common/input_handlers.h"
 
+#include "common/input_ranges.h"
+#include "common/messages.h"
+#include "format/number_format.h"
+#include "runtime/conversions.h"
+
+#include <algorithm>
+
 namespace morvo {
 
 void cmbStal_LostFocus(const ComboBox& cmbStal, Integer& Nrstali)
@@ -23,6 +30,20 @@ void Wsp_n_Click(int index, Integer& Tryb_n, const std::function<void()>& Ustaw_
         else Okno_wsp_n();
     }
     Tryb_n = static_cast<Integer>(index);
+}
+
+bool takeCaseCount(TextBox& Text1, Integer& Liczba_przyp, MessageBox& messages, MsgIcon icon)
+{
+    const auto typed = parseNumber(Text1.Text);
+    if (typed && *typed > -0.5 && *typed < 32767.5) {
+        const Integer count = toInteger(*typed);
+        Liczba_przyp = std::min<Integer>(count, static_cast<Integer>(kCaseCountRange.high));
+        if (count > Liczba_przyp) Text1.Text = std::to_string(Liczba_przyp);
+        return true;
+    }
+    messages.show(Message(typed ? kCaseCountRange.message() : std::string(kNotANumber), icon));
+    Text1.Text = std::to_string(Liczba_przyp);
+    return false;
 }
 
 }  // namespace morvo

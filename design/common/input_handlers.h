@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/message_box.h"
 #include "forms/controls.h"
 #include "runtime/basic_types.h"
 
@@ -31,5 +32,10 @@ void Wsp_n_Click(int index, Integer& Tryb_n, const std::function<void()>& Ustaw_
 
 // An RTF option: Tryb_RTF becomes its index.
 void optRTF_Click(int index, Integer& Tryb_RTF);
+
+// The case-count field: a whole number from 0 up becomes Liczba_przyp, above 6 taken as 6 and
+// shown so. Any other text is refused with a message, the field's range when it is a number,
+// and the field shows the count held. False when refused.
+bool takeCaseCount(TextBox& Text1, Integer& Liczba_przyp, MessageBox& messages, MsgIcon icon);
 
 }  // namespace morvo

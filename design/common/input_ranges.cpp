@@ -6,8 +6,8 @@ namespace morvo {
 
 std::string FieldRange::message() const
 {
-    return std::string("Pole „") + field + "” przyjmuje wartości od " + formatNumber(low, "0") + " do " +
-           formatNumber(high, "0");
+    return std::string("Pole „") + field + "” przyjmuje wartości " + (aboveLow ? "większe od " : "od ") +
+           formatNumber(low, "0") + " do " + formatNumber(high, "0");
 }
 
 }  // namespace morvo

@@ -9,8 +9,9 @@ namespace morvo {
 struct FieldRange {
     const char* field;  // the field's caption
     double low, high;
+    bool aboveLow = false;  // low itself is refused
 
-    bool contains(double value) const { return value >= low && value <= high; }
+    bool contains(double value) const { return (aboveLow ? value > low : value >= low) && value <= high; }
     std::string message() const;
 };
 
@@ -25,8 +26,10 @@ inline constexpr FieldRange kMoment1Range{"M1 [kNm]", -100000, 100000};
 inline constexpr FieldRange kMoment2Range{"M2 [kNm]", -100000, 100000};
 inline constexpr FieldRange kShearXRange{"Vx [kN]", -100000, 100000};
 inline constexpr FieldRange kShearYRange{"Vy [kN]", -100000, 100000};
-// The ring program's outer radius and loads.
+// The ring program's outer radius, bolt count and loads; N must press on the ring.
 inline constexpr FieldRange kRingRadiusRange{"Promień zewnętrzny pierścienia (Rz) mm", 25, 5000};
+inline constexpr FieldRange kRingBoltCountRange{"Liczba śrub na obwodzie", 1, 50};
+inline constexpr FieldRange kRingAxialForceRange{"N [kN]", 0, 100000, true};
 inline constexpr FieldRange kRingMomentRange{"M [kNm]", -100000, 100000};
 inline constexpr FieldRange kRingShearRange{"V [kN]", -100000, 100000};
 // The user's own steel grades, MPa.

@@ -55,6 +55,8 @@ Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, cons
     cmdOK.ToolTipText = "Kotwa widoczna w oknie zostanie dopisana do wyników wraz z rysunkiem";
     add(cmdAnuluj, "cmdAnuluj", pixels(364, 338, 108, 30)).Caption = "Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
+    cmdOK.Default = true;
+    cmdAnuluj.Cancel = true;
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
 }
@@ -94,10 +96,12 @@ void Dobor_morvo::layOutTab(int tab)
 void Dobor_morvo::Form_Load()
 {
     Centruj_forme(Geometry, s_.screen);
+    const auto thickness = askThickness();
+    if (!thickness) return Unload();
     c_.Ile_dobor = 0;
     AnchorBolt bolt = c_.bolt();
     d_ = bolt.d;
-    bolt.tpg = tpg_ = askThickness();
+    bolt.tpg = tpg_ = *thickness;
     sizes_ = anchorSizes(bolt);
     lblL1.Visible = AnchorSizes::largePlate(d_);
     fillCaptions(d_, sizes_);
@@ -106,12 +110,13 @@ void Dobor_morvo::Form_Load()
 }
 
 // The typed thickness as a whole number of millimetres; 0 after telling the user that the text
-// is not one (a cancelled box and a number beyond the whole-number range included).
-Integer Dobor_morvo::askThickness()
+// is not one (a number beyond the whole-number range included); nothing when the box was closed.
+std::optional<Integer> Dobor_morvo::askThickness()
 {
     const auto answer = s_.inputBox.ask(InputRequest(kThicknessPrompt, c_.title));
+    if (!answer) return std::nullopt;
     try {
-        return textToInteger(answer.value_or(""));
+        return textToInteger(*answer);
     } catch (const RuntimeError&) {
         s_.messageBox.show(Message(std::string(kNotANumber) + "\r\nPrzyjęto wartość ZERO."));
         return 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace morvo {
@@ -29,7 +30,8 @@ AnchorChoice mainAnchorChoice(MorvoK& k);
 
 // The anchor for a bolt of the last calculation: a hooked anchor on tab 0, a
 // plate anchor on tab 1. OK writes the chosen one as the report's anchor block (Linie_dobor,
-// Ile_dobor, Typ_kotwy); opening the dialog empties that block.
+// Ile_dobor, Typ_kotwy); opening the dialog empties that block. Loading asks for the thickness
+// under the plate; closing that prompt unloads the dialog at once.
 class Dobor_morvo : public Form {
 public:
     static constexpr int kHooked = 0, kPlate = 1;
@@ -54,7 +56,7 @@ protected:
 
 private:
     void layOutTab(int tab);
-    Integer askThickness();
+    std::optional<Integer> askThickness();
     void fillCaptions(Integer d, const AnchorSizes& sizes);
     void chooseTab(Integer d);
 

@@ -67,14 +67,14 @@ Grub_bla::Grub_bla(MorvoK& state, const FormServices& services, const ImageList&
 {
     Caption = "Grubość blachy";
     Geometry.Width = pixels(0, 0, 1040, 0).width;
-    Geometry.Height = pixels(0, 0, 0, 576).height;
+    Geometry.Height = pixels(0, 0, 0, 626).height;
     layOut();
     connectHandlers();
 }
 
 void Grub_bla::layOut()
 {
-    add(SSTab1, "SSTab1", pixels(8, 8, 1024, 480)).TabCaption = {
+    add(SSTab1, "SSTab1", pixels(8, 8, 1024, 530)).TabCaption = {
         "Wspornikowy fragment bl. - strefa rozciągana", "Fragment zamoc. na 2 krawędziach (rozciąg)",
         "Fragment zamoc. na 3 krawędziach (rozciąg.)",  "Przypadek słupa IPE lub HEB (docisk)",
         "Wspornikowy fragment bl. - strefa dociskana",  "Fragment oparty na 2 krawędziach (docisk)",
@@ -112,16 +112,18 @@ void Grub_bla::layOut()
                     {Text3[i + 3], indexed("Text3", i + 3), "Naprężenia pod blachą", MPa}});
     }
 
-    add(lblStalb, "lblStalb", pixels(16, 500, 150, 20)).Caption = "Gatunek stali blachy :";
-    add(cmbStalb, "cmbStalb", pixels(170, 496, 300, 24)).setText("Wybierz gatunek  stali");
-    add(Label10[0], "Label10(0)", pixels(500, 500, 170, 20)).Caption = "Przyjęto grubość blachy = ";
-    add(Text4, "Text4", pixels(672, 496, 60, 24)).ToolTipText =
+    add(lblStalb, "lblStalb", pixels(16, 550, 150, 20)).Caption = "Gatunek stali blachy :";
+    add(cmbStalb, "cmbStalb", pixels(170, 546, 300, 24)).setText("Wybierz gatunek  stali");
+    add(Label10[0], "Label10(0)", pixels(500, 550, 170, 20)).Caption = "Przyjęto grubość blachy = ";
+    add(Text4, "Text4", pixels(672, 546, 60, 24)).ToolTipText =
         "Grubość blachy po uwzględnieniu wszystkich obliczonych warunków";
-    add(Label10[1], "Label10(1)", pixels(736, 500, 40, 20)).Caption = "mm ";
-    add(cmdOK, "cmdOK", pixels(624, 536, 200, 30)).Caption = "O&K - dopisz do wyników";
+    add(Label10[1], "Label10(1)", pixels(736, 550, 40, 20)).Caption = "mm ";
+    add(cmdOK, "cmdOK", pixels(624, 586, 200, 30)).Caption = "O&K - dopisz do wyników";
     cmdOK.ToolTipText = "Dopisanie wszystkich oszacowań i powrót do okna wyników";
-    add(cmdAnuluj, "cmdAnuluj", pixels(832, 536, 200, 30)).Caption = "Anuluj wszystko";
+    add(cmdAnuluj, "cmdAnuluj", pixels(832, 586, 200, 30)).Caption = "Anuluj wszystko";
     cmdAnuluj.ToolTipText = "Anulowanie wszystkich obliczeń - powrót do okna wyników";
+    cmdOK.Default = true;
+    cmdAnuluj.Cancel = true;
 }
 
 // The inputs in rows, the method, the compute button, the result and its discard button on the
@@ -208,10 +210,15 @@ void Grub_bla::SSTab1_Click()
     if (SSTab1.Tab >= 0 && SSTab1.Tab < kSlots) SetFocus(*first[static_cast<std::size_t>(SSTab1.Tab)]);
 }
 
+void Grub_bla::clearSlot(int slot)
+{
+    k.Blacha_t[slot] = 0;
+    Label8[static_cast<std::size_t>(slot - 1)].Visible = false;
+}
+
 void Grub_bla::clearResults()
 {
-    for (int slot = 1; slot <= kSlots; ++slot) k.Blacha_t[slot] = 0;
-    for (Label& result : Label8) result.Visible = false;
+    for (int slot = 1; slot <= kSlots; ++slot) clearSlot(slot);
 }
 
 void Grub_bla::showAccepted(bool shown) { Text4.Visible = Label10[0].Visible = Label10[1].Visible = shown; }
@@ -237,6 +244,7 @@ void Grub_bla::cmbStalb_LostFocus()
     const int chosen = cmbStalb.ListIndex() + 1;
     if (chosen < 1) return;
     if (chosen < kUserPlateSteel) {
+        if (chosen == Nr_stali_blachy) return;
         Nr_stali_blachy = chosen;
         clearResults();
     } else if (!k.Sb_jest) {
@@ -277,7 +285,7 @@ Integer Grub_bla::wholeMillimetres(const TextBox& box) const
 
 void Grub_bla::computeCase(int slot, const std::function<Thickness()>& compute)
 {
-    k.Blacha_t[slot] = 0;
+    clearSlot(slot);
     if (cmbStalb.ListIndex() < 0)
         return refuse(slot == 2 ? "Musisz wybrać gatunek stali" : "Musisz określić gatunek stali");
     try {
@@ -388,8 +396,7 @@ void Grub_bla::cmdOblicz52_Click() { anchoredCase(8, FixedEdges::Two, Text1[5], 
 void Grub_bla::cmdAnulujto_Click(int index)
 {
     const int slot = index + 1;
-    k.Blacha_t[slot] = 0;
-    Label8[static_cast<std::size_t>(index)].Visible = false;
+    clearSlot(slot);
     const Integer largest = *std::max_element(k.Blacha_t.begin() + 1, k.Blacha_t.end());
     Text4.Text = std::to_string(largest);
     showAccepted(largest != 0);

@@ -98,6 +98,8 @@ private:
     void Wynik_grubosci(Single t, int slot);
     void supportedCase(int slot, SupportedEdges edges, TextBox& length, TextBox& width, TextBox& stress);
     void anchoredCase(int slot, FixedEdges edges, TextBox& width, TextBox& a, TextBox& c, TextBox& force);
+    // A slot without a result shows no result label.
+    void clearSlot(int slot);
     void clearResults();
     void showAccepted(bool shown);
 

@@ -4,6 +4,7 @@
 #include "runtime/runtime_error.h"
 
 #include <cmath>
+#include <limits>
 
 namespace morvo {
 
@@ -172,13 +173,17 @@ std::variant<Single, std::string> anchoredPartEta(FixedEdges edges, Single x, Si
     if (y < limits.lowestY) return limits.belowY;
     if (y > limits.highestY) return limits.aboveY;
 
+    // A b/c on a curve, to the precision of a single, takes that curve alone.
+    const auto onCurve = [x](const ChartCurve& curve) {
+        return std::fabs(x - curveRatio(curve)) <= 4 * std::numeric_limits<Single>::epsilon() * x;
+    };
     const auto& curves = limits.chart.curves;
     std::size_t lower = 0;
-    while (lower + 1 < curves.size() && curveRatio(curves[lower + 1]) <= x) ++lower;
+    while (lower + 1 < curves.size() && (curveRatio(curves[lower + 1]) <= x || onCurve(curves[lower + 1]))) ++lower;
     constexpr const char* kOutsideCurve = "Stosunek a/c poza zakresem dopuszczonym przez PN";
     const auto eta0 = chartValue(limits.chart, curves[lower].number, y);
     if (!eta0) return kOutsideCurve;
-    if (lower + 1 == curves.size()) return *eta0;
+    if (lower + 1 == curves.size() || onCurve(curves[lower])) return *eta0;
     const auto eta1 = chartValue(limits.chart, curves[lower + 1].number, y);
     if (!eta1) return kOutsideCurve;
     const Single g0 = curveRatio(curves[lower]), g1 = curveRatio(curves[lower + 1]);

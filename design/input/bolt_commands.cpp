@@ -25,7 +25,7 @@ void Morvo3::cmdDodaj2y_Click() { addBolts(BoltPattern::PairAboutY, "Podaj wspó
 void Morvo3::cmdDodaj4_Click() { addBolts(BoltPattern::Four, "Podaj współrzędne jednej z 4 śrub"); }
 
 // The dialog's position and diameter set out the bolts of the pattern; a dialog closed
-// without OK adds nothing, and no command passes twenty bolts.
+// without OK adds nothing, no command passes twenty bolts and no bolt may lie on another.
 void Morvo3::addBolts(BoltPattern pattern, const std::string& caption)
 {
     if (k.Liczba_srub + boltsOf(pattern) > MorvoK::kMaxBolts) {
@@ -38,6 +38,13 @@ void Morvo3::addBolts(BoltPattern pattern, const std::string& caption)
     dialog.confirmed = false;
     s_.display.showModal(dialog);
     if (!dialog.confirmed) return;
+    if (const auto overlap = overlappingBolt(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi)) {
+        s_.messageBox.show(Message("Śruba nr " + std::to_string(overlap->added) + " nachodziłaby na śrubę nr " +
+                                       std::to_string(overlap->other) +
+                                       ": odległość ich środków jest mniejsza od sumy promieni.",
+                                   MsgIcon::Critical, std::string(kTitle) + " - Błąd"));
+        return;
+    }
     morvo::addBolts(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi);
     showBoltList();
     Rysuj_P3();

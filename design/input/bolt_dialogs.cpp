@@ -52,6 +52,7 @@ Nowa_Sruba::Nowa_Sruba(MorvoK& state, const FormServices& services)
     add(Text2, "Text2", pixels(208, 50, 70, 24));
     add(Label3, "Label3", pixels(282, 54, 40, 20)).Caption = "mm";
     add(cmdOK, "cmdOK", pixels(230, 86, 94, 28)).Caption = "&O&K";
+    cmdOK.Default = true;
     cmdOK.Click = [this] { cmdOK_Click(); };
 }
 
@@ -95,6 +96,7 @@ Morvofi::Morvofi(MorvoK& state, const FormServices& services) : Form("Morvofi"),
     cmbFi.ToolTipText = "Wskaż nową średnicę";
     add(cmdOK, "cmdOK", pixels(190, 84, 94, 28)).Caption = "O&K";
     cmdOK.ToolTipText = "Akceptacja i dalsze obliczenia";
+    cmdOK.Default = true;
     cmdOK.Click = [this] { cmdOK_Click(); };
 }
 

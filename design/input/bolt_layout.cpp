@@ -1,5 +1,6 @@
 #include "input/bolt_layout.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -49,6 +50,27 @@ void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diam
         k.Sr_y[slot] = static_cast<Single>(by) / 10;
         k.Sr_fi[slot] = diameter;
     }
+}
+
+std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
+                                           Integer diameter)
+{
+    struct Bolt {
+        double x, y, d;
+    };
+    std::vector<Bolt> bolts;
+    for (int i = 1; i <= k.Liczba_srub; ++i) bolts.push_back({k.Sr_xmm[i], k.Sr_ymm[i], static_cast<double>(k.Sr_fi[i])});
+    for (const auto& [bx, by] : positions(pattern, x, y)) {
+        const Bolt added{static_cast<double>(bx), static_cast<double>(by), static_cast<double>(diameter)};
+        for (std::size_t other = 0; other < bolts.size(); ++other) {
+            const Bolt& b = bolts[other];
+            const double reach = (added.d + b.d) / 2;
+            if (std::hypot(added.x - b.x, added.y - b.y) < reach)
+                return BoltOverlap{static_cast<int>(bolts.size()) + 1, static_cast<int>(other) + 1};
+        }
+        bolts.push_back(added);
+    }
+    return std::nullopt;
 }
 
 void removeBolt(MorvoK& k, int number)

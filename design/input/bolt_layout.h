@@ -2,6 +2,7 @@
 
 #include "common/morvok.h"
 
+#include <optional>
 #include <string>
 
 namespace morvo {
@@ -18,6 +19,15 @@ int boltsOf(BoltPattern pattern);
 
 // Appends the bolts of the pattern, all of one diameter; the caller keeps within 20 bolts.
 void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diameter);
+
+// The first bolt of the pattern that would lie on another, the present bolts and the pattern's
+// own: its number once added and the other's number. Bolts lie on each other when their centres
+// are closer than the sum of their radii.
+struct BoltOverlap {
+    int added, other;
+};
+std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
+                                           Integer diameter);
 
 // Removes bolt 1..Liczba_srub; the later ones move up a number.
 void removeBolt(MorvoK& k, int number);

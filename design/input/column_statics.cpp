@@ -12,11 +12,11 @@ enum Total { N, M1, M2, Vx, Vy };
 
 std::string amount(Single value) { return formatNumber(value, "### ##0.0#"); }
 
-// Resultant and moment about the base of a load growing linearly from p1 at h1 to p2 at h2:
-// the integrals of p(z) and of p(z) z over the length.
+// Resultant and moment about the base of a load changing linearly from p1 at h1 to p2 at h2,
+// either height the lower: the integrals of p(z) and of p(z) z over the length.
 std::pair<Single, Single> lineLoadAtBase(Single p1, Single p2, Single h1, Single h2)
 {
-    const Single length = h2 - h1;
+    const Single length = std::fabs(h2 - h1);
     const Single resultant = (p1 + p2) * 0.5f * length;
     const Single moment = length / 6 * (p1 * (2 * h1 + h2) + p2 * (h1 + 2 * h2));
     return {resultant, moment};
@@ -55,8 +55,7 @@ BaseForces baseForces(const ColumnLoad& load)
 
 bool uniformLineLoad(Single p1, Single p2)
 {
-    const Single difference = std::fabs(p1) - std::fabs(p2);
-    return difference >= -0.005f && difference <= 0.005f;
+    return std::fabs(p1 - p2) <= 0.005f;
 }
 
 std::string loadListItem(const ColumnLoad& load)
@@ -69,10 +68,12 @@ std::string loadListItem(const ColumnLoad& load)
     case LoadKind::Moment: return std::string(zx ? "Moment Mxz " : "Moment Myz ") + amount(v[0]) + " kNm";
     case LoadKind::Line: break;
     }
+    const std::string heights = ", h =" + amount(v[2]) + " /" + amount(v[3]) + " m";
     if (uniformLineLoad(v[0], v[1]))
-        return std::string(zx ? "Obciązenie równomierne px" : "Obciązenie równomierne py") + amount(v[0]) + " kN/m";
+        return std::string(zx ? "Obciązenie równomierne px" : "Obciązenie równomierne py") + amount(v[0]) + " kN/m" +
+               heights;
     return std::string(zx ? "Obciążenie trapezowe px " : "Obciążenie trapezowe py ") + amount(v[0]) + " / " +
-           amount(v[1]) + " kN/m";
+           amount(v[1]) + " kN/m" + heights;
 }
 
 LoadForm loadForm(LoadDirection direction, LoadKind kind)

@@ -27,10 +27,10 @@ struct BaseForces {
 // A vertical load is always a concentrated force, whatever kind was chosen.
 BaseForces baseForces(const ColumnLoad& load);
 
-// A line load whose intensities differ in magnitude by at most 0.005 kN/m counts as uniform.
+// A line load whose intensities differ by at most 0.005 kN/m counts as uniform.
 bool uniformLineLoad(Single p1, Single p2);
 
-// The text of the load in the list of loads.
+// The text of the load in the list of loads; a line load with both intensities and heights.
 std::string loadListItem(const ColumnLoad& load);
 
 // What the details dialog asks for a load: its heading, the captions of the four value fields

@@ -26,19 +26,6 @@ namespace {
 constexpr const char* kErrorTitle = kProgramErrorTitle;
 
 
-// The typed text as a whole number from 0 up (rounded), if it is one.
-std::optional<Integer> caseCount(const std::string& text)
-{
-    const auto typed = parseNumber(text);
-    if (!typed) return std::nullopt;
-    try {
-        const Integer count = toInteger(*typed);
-        if (count >= 0) return count;
-    } catch (const RuntimeError&) {
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir,
@@ -338,19 +325,12 @@ void Morvo3::Okno_wsp_n() { s_.display.showModal(morvoPon_.get()); }
 // previous count stays, and the field and the load rows show it.
 bool Morvo3::Ustaw_liczbe_przyp()
 {
-    const auto count = caseCount(Text1.Text);
-    if (count) {
-        k.Liczba_przyp = std::min<Integer>(*count, MorvoK::kMaxCases);
-        if (*count > MorvoK::kMaxCases) Text1.Text = "6";
-    } else {
-        s_.messageBox.show(Message(kNotANumber, MsgIcon::Critical));
-        Text1.Text = std::to_string(k.Liczba_przyp);
-    }
+    const bool taken = takeCaseCount(Text1, k.Liczba_przyp, s_.messageBox, MsgIcon::Critical);
     for (int row = 0; row < kLoadRows; ++row) {
         const bool enabled = row < k.Liczba_przyp;
         for (auto* column : loadColumns()) (*column)[row].Enabled = enabled;
     }
-    return count.has_value();
+    return taken;
 }
 
 bool Morvo3::Zapisz_ustawienia()

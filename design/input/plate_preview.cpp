@@ -71,8 +71,9 @@ void Morvo3::drawPlate(double lengthMm, double widthMm)
     c.Circle(barX + step, barY, 0.02 * halfW);
     c.FillStyle = Canvas::Fill::Transparent;
     c.Line(barX, barY, barX + step, barY);
+    // The label stands clear above the bar and its dots.
     c.CurrentX = barX;
-    c.CurrentY = 0.8 * barY;
+    c.CurrentY = barY + 0.03 * halfW + c.TextHeight();
     c.Print(formatNumber(step, "0") + " mm");
 
     c.DrawStyle = LineStyle::DashDot;

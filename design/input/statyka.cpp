@@ -87,8 +87,10 @@ Statyka_sch::Statyka_sch(MorvoK& state, const FormServices& services, std::optio
     }
     add(cmdZapisz, "cmdZapisz", pixels(216, 176, 100, 30)).Caption = "Zapisz";
     cmdZapisz.ToolTipText = "Akceptacja";
+    cmdZapisz.Default = true;
     add(cmdAnuluj, "cmdAnuluj", pixels(322, 176, 100, 30)).Caption = "Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
+    cmdAnuluj.Cancel = true;
     cmdZapisz.Click = [this] { cmdZapisz_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
 }
@@ -164,8 +166,10 @@ Obciazenie::Obciazenie(MorvoK& state, const FormServices& services, StatykaS& to
     add(Picture1, "Picture1", pixels(300, 10, 112, 196));
     add(cmdExit, "cmdExit", pixels(12, 242, 190, 30)).Caption = "&Dodaj to obciążenie";
     cmdExit.ToolTipText = "Akceptacja";
+    cmdExit.Default = true;
     add(cmdAnuluj, "cmdAnuluj", pixels(210, 242, 100, 30)).Caption = "&Anuluj";
     cmdAnuluj.ToolTipText = "Powrót do poprzedniego okna";
+    cmdAnuluj.Cancel = true;
     cmdExit.Click = [this] { cmdExit_Click(); };
     cmdAnuluj.Click = [this] { cmdAnuluj_Click(); };
     for (int sketch = 1; sketch <= kLoadSketches; ++sketch) ilsObciaz.add(programDir / loadSketchFile(sketch));
@@ -234,7 +238,7 @@ StatykaS::StatykaS(MorvoK& state, const FormServices& services, Morvo3& inputFor
       statykaSch_([this] { return std::make_unique<Statyka_sch>(k, s_, choice_); })
 {
     Caption = "Statyka słupa";
-    Geometry.Width = pixels(0, 0, 720, 0).width;
+    Geometry.Width = pixels(0, 0, 840, 0).width;
     Geometry.Height = pixels(0, 0, 0, 410).height;
     add(Frame1, "Frame1", pixels(8, 8, 200, 104)).Caption = "Kierunek obciążenia";
     add(Frame2, "Frame2", pixels(8, 118, 200, 104)).Caption = "Rodzaj obciążenia";
@@ -253,8 +257,8 @@ StatykaS::StatykaS(MorvoK& state, const FormServices& services, Morvo3& inputFor
     cmdUsun.ToolTipText = "Usuwanie jednego z obciążen z powyższej listy";
     cmdUsun.Enabled = false;
     add(Label3, "Label3", pixels(218, 8, 200, 20)).Caption = "Lista obciążeń:";
-    add(lstObciazen, "lstObciazen", pixels(218, 30, 344, 266)).ToolTipText = "Lista zadeklarowanych obciążeń";
-    add(Picture1, "Picture1", pixels(572, 8, kColumnSketchWidth + 2, kColumnSketchHeight + 2)).ToolTipText = "Szkic";
+    add(lstObciazen, "lstObciazen", pixels(218, 30, 464, 266)).ToolTipText = "Lista zadeklarowanych obciążeń";
+    add(Picture1, "Picture1", pixels(692, 8, kColumnSketchWidth + 2, kColumnSketchHeight + 2)).ToolTipText = "Szkic";
     Picture1.Picture = programDir / kColumnSketchFile;
     add(Label2, "Label2", pixels(8, 308, 560, 20)).Caption =
         "N [kN]           M1 [kNm]        M2 [kNm]       Vx [kN]        Vy [kN]";
@@ -262,7 +266,8 @@ StatykaS::StatykaS(MorvoK& state, const FormServices& services, Morvo3& inputFor
         add(Text1[i], indexed("Text1", i), pixels(8 + 86 * i, 330, 80, 24)).Text = "0";
         Text1[i].ToolTipText = "Siły w zakotwieniu wywołane obciązeniami wyszczególnionymi na liście";
     }
-    add(cmdZapisz, "cmdZapisz", pixels(428, 370, 284, 30)).Caption = "Koniec deklarowania listy obciążeń";
+    add(cmdZapisz, "cmdZapisz", pixels(548, 370, 284, 30)).Caption = "Koniec deklarowania listy obciążeń";
+    cmdZapisz.Default = true;
     cmdDodaj.Click = [this] { cmdDodaj_Click(); };
     cmdUsun.Click = [this] { cmdUsun_Click(); };
     cmdZapisz.Click = [this] { cmdZapisz_Click(); };

@@ -23,7 +23,7 @@ bool inLimitRange(double value) { return value >= 9 && value <= 119; }
 
 template <int Fields>
 UserSteelDialog<Fields>::UserSteelDialog(const std::string& name, const std::string& caption, MorvoK& state,
-                                         const FormServices& services)
+                                         const FormServices& services, const std::array<Field, Fields>& fields)
     : Form(name), k(state), s_(services)
 {
     Caption = caption;
@@ -32,21 +32,20 @@ UserSteelDialog<Fields>::UserSteelDialog(const std::string& name, const std::str
     add(lblNazwa, "lblNazwa", pixels(16, 18, 240, 20)).Caption = "Nazwa materiału";
     add(Text1, "Text1", pixels(260, 14, 180, 24));
     add(lblJednostka, "lblJednostka", pixels(350, 54, 60, 20)).Caption = "N/mm2";
+    for (int i = 0; i < Fields; ++i) {
+        const int top = 50 + 32 * i;
+        add(lblPole[i], indexed("lblPole", i), pixels(16, top + 4, 240, 20)).Caption = fields[i].caption;
+        add(Text2[i], indexed("Text2", i), pixels(260, top, 80, 24)).ToolTipText = fields[i].tip;
+        Text2[i].KeyPress = [](char32_t& key) { Text2_KeyPress(key); };
+    }
     const int buttonsTop = 58 + 32 * Fields;
     add(cmdOK, "cmdOK", pixels(236, buttonsTop, 100, 28)).Caption = "Kontynuacja..";
     add(cmdCancel, "cmdCancel", pixels(344, buttonsTop, 100, 28)).Caption = "&Anuluj";
     cmdCancel.ToolTipText = "Powrót do poprzedniego okna";
+    cmdOK.Default = true;
+    cmdCancel.Cancel = true;
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };
-}
-
-template <int Fields>
-void UserSteelDialog<Fields>::addField(int index, const std::string& caption, const std::string& tip)
-{
-    const int top = 50 + 32 * index;
-    add(lblPole[index], indexed("lblPole", index), pixels(16, top + 4, 240, 20)).Caption = caption;
-    add(Text2[index], indexed("Text2", index), pixels(260, top, 80, 24)).ToolTipText = tip;
-    Text2[index].KeyPress = [](char32_t& key) { Text2_KeyPress(key); };
 }
 
 template <int Fields>
@@ -86,12 +85,12 @@ template class UserSteelDialog<4>;
 template class UserSteelDialog<2>;
 
 KGM8::KGM8(MorvoK& state, const FormServices& services)
-    : UserSteelDialog("KGM8", "Stal użytkownika (kotwy)", state, services)
+    : UserSteelDialog("KGM8", "Stal użytkownika (kotwy)", state, services,
+                      {{{"Wytrzymałość obliczeniowa", ""},
+                        {"max. średnica dla tych parametrów =", "Re<Rm"},
+                        {"Wytrzymałość na rozciąganie", "Wytrzymałość na rozciąganie"},
+                        {"Granica plastyczności", "Granica plastyczności"}}})
 {
-    addField(0, "Wytrzymałość obliczeniowa", "");
-    addField(1, "max. średnica dla tych parametrów =", "Re<Rm");
-    addField(2, "Wytrzymałość na rozciąganie", "Wytrzymałość na rozciąganie");
-    addField(3, "Granica plastyczności", "Granica plastyczności");
 }
 
 void KGM8::Form_Load()
@@ -141,10 +140,9 @@ void KGM8::cmdOK_Click()
 }
 
 KGM8b::KGM8b(MorvoK& state, const FormServices& services)
-    : UserSteelDialog("KGM8b", "Stal użytkownika (blacha)", state, services)
+    : UserSteelDialog("KGM8b", "Stal użytkownika (blacha)", state, services,
+                      {{{"Wtrzymałość obliczeniowa", ""}, {"max. grubość dla tej wytrzymałości =", "Re<Rm"}}})
 {
-    addField(0, "Wtrzymałość obliczeniowa", "");
-    addField(1, "max. grubość dla tej wytrzymałości =", "Re<Rm");
 }
 
 void KGM8b::Form_Load()

@@ -27,11 +27,15 @@ public:
     static void Text2_KeyPress(char32_t& KeyAscii);
 
 protected:
+    struct Field {
+        const char* caption;
+        const char* tip;
+    };
+    // The name, the value fields and the buttons, in this tab order.
     UserSteelDialog(const std::string& name, const std::string& caption, MorvoK& k,
-                    const FormServices& services);
+                    const FormServices& services, const std::array<Field, Fields>& fields);
 
     void Form_Activate() override { SetFocus(Text1); }
-    void addField(int index, const std::string& caption, const std::string& tip);
 
     // The number in a value field; nothing after telling the user it is not one.
     std::optional<double> number(int field);

@@ -129,9 +129,8 @@ void MorvoWyn::saveCaseSketches()
 
 void MorvoWyn::Nazwa_zadania()
 {
-    InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, report.Ozn_stopy);
-    request.left = 220;
-    request.top = 300;
+    // Centred on the window that asks.
+    const InputRequest request("Podaj oznaczenie stopy (max 32 znaki)", kTitle, report.Ozn_stopy);
     if (const auto answer = s_.forms.inputBox.ask(request)) report.Ozn_stopy = footingLabel(*answer);
     setStatusPanel(kFootingPanel, report.Ozn_stopy);
 }
@@ -246,7 +245,9 @@ void MorvoWyn::mnuDobor_kotwy_Click()
                                          MsgIcon::None, kTitle));
         return;
     }
-    s_.forms.display.showModal(doborMorvo_.get());
+    Dobor_morvo& dialog = doborMorvo_.get();
+    if (dialog.unloaded()) return;  // the thickness prompt was closed
+    s_.forms.display.showModal(dialog);
     renderAfterDetail();
 }
 

@@ -1,6 +1,7 @@
 #include "canvas/canvas.h"
 
 #include <array>
+#include <cmath>
 
 namespace morvo {
 
@@ -72,8 +73,13 @@ void Canvas::Circle(double x, double y, double radius)
 void Canvas::Print(const std::string& text)
 {
     add({TextShape{{CurrentX, CurrentY}, text, ForeColor, font}, window_});
+    CurrentY += window_.height < 0 ? -TextHeight() : TextHeight();
+}
+
+double Canvas::TextHeight() const
+{
     const double lineTwips = font.size * kTwipsPerPoint * kLineSpacing;
-    CurrentY += height_ != 0 ? lineTwips * window_.height / height_ : 0;
+    return height_ != 0 ? lineTwips * std::fabs(window_.height) / height_ : 0;
 }
 
 void Canvas::PrintInline(const std::string& text)

@@ -33,6 +33,8 @@ public:
     // Writes the text at the current point and leaves the current point after it. The canvas
     // holds no font metrics: a character is taken as six tenths of the font size wide.
     void PrintInline(const std::string& text);
+    // The height of one printed line in user units, whichever way y runs.
+    double TextHeight() const;
 
     double CurrentX = 0, CurrentY = 0;
     int DrawWidth = 1;

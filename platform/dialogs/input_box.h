@@ -14,7 +14,7 @@ struct InputRequest {
     std::string prompt;
     std::string title;                // empty: the program's title
     std::string defaultText;
-    // Upper left corner on the screen in twips; centred when absent.
+    // Upper left corner on the screen in twips; centred on the asking window when absent.
     std::optional<double> left, top;
 };
 

@@ -54,8 +54,9 @@ void ScriptedFormDisplay::showModal(Form& form)
     const User user = std::move(expected_.front().user);
     expected_.pop_front();
     Form* caller = current_;
+    form.Show(true);
+    if (!form.visible()) return;
     current_ = &form;
-    form.Show();
     form.activate();
     user(form);
     if (form.visible()) throw UnexpectedDialog("modal form left open: " + form.Name);

@@ -56,6 +56,8 @@ public:
 class CommandButton : public Control {
 public:
     std::string Caption;              // "&" marks the access key
+    bool Default = false;             // Enter presses it unless another button has the focus
+    bool Cancel = false;              // Esc presses it
 };
 
 // Option buttons in one container form one group: selecting one clears the others.

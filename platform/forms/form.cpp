@@ -27,10 +27,13 @@ void Form::Load()
     Form_Load();
 }
 
-void Form::Show()
+// Form_Load may end the form at once; it is then not shown.
+void Form::Show(bool modal)
 {
     Load();
+    if (!loaded_) return;
     visible_ = true;
+    modal_ = modal;
 }
 
 void Form::Hide() { visible_ = false; }
@@ -53,6 +56,28 @@ void Form::closeBox()
     bool cancel = false;
     Form_QueryUnload(cancel);
     if (!cancel) Unload();
+}
+
+void Form::enterKey()
+{
+    if (auto* focused = dynamic_cast<CommandButton*>(active_); focused && usable(*focused)) return click(*focused);
+    if (auto* box = dynamic_cast<TextBox*>(active_); box && box->MultiLine) return;
+    if (CommandButton* accept = button(&CommandButton::Default)) click(*accept);
+}
+
+void Form::escapeKey()
+{
+    if (CommandButton* cancel = button(&CommandButton::Cancel)) click(*cancel);
+    else if (modal_) closeBox();
+}
+
+CommandButton* Form::button(bool CommandButton::*property) const
+{
+    for (Control* control : controls_) {
+        auto* found = dynamic_cast<CommandButton*>(control);
+        if (found && found->*property && usable(*found)) return found;
+    }
+    return nullptr;
 }
 
 void Form::click(Control& control)

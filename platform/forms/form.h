@@ -38,12 +38,14 @@ public:
     // Lifecycle. Load runs Form_Load once per load; Hide keeps the state; Unload ends this
     // instance (FormInstance makes a new one on the next use).
     void Load();
-    void Show();                      // marks the form shown; a FormDisplay shows it
+    // Marks the form shown, as a dialog when modal; a FormDisplay shows it.
+    void Show(bool modal = false);
     void Hide();
     void Unload();
     bool loaded() const { return loaded_; }
     bool visible() const { return visible_; }
     bool unloaded() const { return unloaded_; }
+    bool modal() const { return modal_; }
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<Menu*>& menus() const { return menus_; }
@@ -53,6 +55,10 @@ public:
     void activate();
     void paint();
     void closeBox();                  // Form_QueryUnload may cancel; otherwise unloads
+    // Enter presses the button with the focus, else the default button; in a multi-line box it
+    // starts a line. Esc presses the cancel button; a dialog without one closes as by its close box.
+    void enterKey();
+    void escapeKey();
     void click(Control& control);
     void dblClick(Control& control);
     void choose(ListControl& list, Integer index);
@@ -100,6 +106,8 @@ protected:
 
 private:
     bool usable(const Control& control) const;
+    // The usable button that has the property (Default or Cancel), if any.
+    CommandButton* button(bool CommandButton::*property) const;
 
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;
@@ -107,6 +115,7 @@ private:
     bool loaded_ = false;
     bool visible_ = false;
     bool unloaded_ = false;
+    bool modal_ = false;
 };
 
 }  // namespace morvo

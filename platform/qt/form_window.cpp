@@ -27,7 +27,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace morvo {
@@ -113,6 +116,66 @@ void showItems(QComboBox& box, const ListControl& list)
     }
 }
 
+// A tab bar whose captions may span several lines.
+class LinesTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.rheight() += static_cast<int>(tabText(index).count('\n')) * fontMetrics().lineSpacing();
+        return size;
+    }
+};
+
+class TabWidget : public QTabWidget {
+public:
+    explicit TabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new LinesTabBar(this)); }
+};
+
+// The caption broken at blanks into the given number of lines, the widest as narrow as may be.
+QString brokenCaption(const QString& caption, int lines, const QFontMetrics& metrics)
+{
+    const QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    const auto gaps = static_cast<int>(words.size()) - 1;
+    QString best = caption;
+    int narrowest = std::numeric_limits<int>::max();
+    for (unsigned breaks = 0; gaps > 0 && breaks < (1u << gaps); ++breaks) {
+        if (std::popcount(breaks) != lines - 1) continue;
+        QString text, line;
+        int widest = 0;
+        for (int i = 0; i <= gaps; ++i) {
+            line += (line.isEmpty() ? "" : " ") + words[i];
+            if (i < gaps && !(breaks & (1u << i))) continue;
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+            text += (text.isEmpty() ? "" : "\n") + line;
+            line.clear();
+        }
+        if (widest < narrowest) {
+            narrowest = widest;
+            best = text;
+        }
+    }
+    return best;
+}
+
+// Page captions that do not fit side by side in the control's width go onto two or three lines.
+void showCaptions(QTabWidget& view, const std::vector<std::string>& captions)
+{
+    QStringList texts;
+    for (const auto& caption : captions) texts << toQt(caption);
+    if (view.property("captions").toStringList() == texts) return;
+    view.setProperty("captions", texts);
+    const int count = std::min<int>(view.count(), static_cast<int>(texts.size()));
+    for (int lines = 1; lines <= 3; ++lines) {
+        for (int i = 0; i < count; ++i)
+            view.setTabText(i, lines == 1 ? texts[i] : brokenCaption(texts[i], lines, view.tabBar()->fontMetrics()));
+        if (view.tabBar()->sizeHint().width() <= view.width()) return;
+    }
+}
+
 void setChecked(QRadioButton& button, bool value)
 {
     if (button.isChecked() == value) return;
@@ -127,7 +190,9 @@ void setChecked(QRadioButton& button, bool value)
 FormWindow::FormWindow(Form& form, QtFormDisplay& display, QWidget* parent)
     : QDialog(parent), form_(&form), display_(display), client_(new QWidget(this))
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A form has a fixed size: no maximize button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -232,7 +297,7 @@ QWidget* FormWindow::createWidget(Control& control)
     } else if (dynamic_cast<Frame*>(&control)) {
         widget = new QGroupBox(parent);
     } else if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
-        auto* view = new QTabWidget(parent);
+        auto* view = new TabWidget(parent);
         for (const auto& caption : tabs->TabCaption) view->addTab(new QWidget, toQt(caption));
         view->tabBar()->setFocusPolicy(Qt::StrongFocus);
         view->tabBar()->installEventFilter(this);
@@ -364,8 +429,7 @@ void FormWindow::refreshControl(Control& control, QWidget* widget)
         static_cast<QGroupBox*>(widget)->setTitle(toQt(frame->Caption));
     } else if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
         auto* view = static_cast<QTabWidget*>(widget);
-        for (int i = 0; i < view->count() && i < static_cast<int>(tabs->TabCaption.size()); ++i)
-            view->setTabText(i, toQt(tabs->TabCaption[i]));
+        showCaptions(*view, tabs->TabCaption);
         for (int i = 0; i < view->count(); ++i)
             view->setTabEnabled(i, i >= static_cast<int>(tabs->TabEnabled.size()) || tabs->TabEnabled[i]);
         view->setCurrentIndex(tabs->Tab);
@@ -425,8 +489,32 @@ QWidget* FormWindow::verticalScrollBar() const
     return nullptr;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab from outside the pages: the next or previous page the user may choose.
+bool FormWindow::turnPage(bool back)
+{
+    const auto tabs = std::find_if(form_->controls().begin(), form_->controls().end(),
+                                   [](Control* control) { return dynamic_cast<TabControl*>(control); });
+    if (tabs == form_->controls().end()) return false;
+    auto* view = qobject_cast<QTabWidget*>(widgets_.at(*tabs));
+    const int count = view->count();
+    for (int step = 1; step < count; ++step) {
+        const int page = (view->currentIndex() + (back ? count - step : step)) % count;
+        if (view->isTabEnabled(page)) {
+            view->setCurrentIndex(page);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
+    const auto key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return act([](Form& f) { f.enterKey(); });
+    if (key == Qt::Key_Escape) return act([](Form& f) { f.escapeKey(); });
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier) &&
+        turnPage(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
+        return;
     static const std::set<int> paging = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                                          Qt::Key_Home, Qt::Key_End};
     QWidget* bar = paging.contains(event->key()) ? verticalScrollBar() : nullptr;

@@ -30,16 +30,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override {}          // Escape does not close a form
+    void reject() override {}          // Escape reaches the form (keyPressEvent)
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The wheel over a picture, and the keys that page a view where no control takes them,
-    // move the form's vertical scroll bar.
+    // Enter and Esc go to the form; Ctrl+Tab turns the page of its tab control. The wheel over a
+    // picture, and the keys that page a view where no control takes them, move the form's
+    // vertical scroll bar.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* verticalScrollBar() const;
+    bool turnPage(bool back);
     QWidget* createWidget(Control& control);
     QWidget* parentFor(const Control& control);
     // Entries with children become submenus, the others actions.

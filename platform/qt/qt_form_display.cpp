@@ -42,7 +42,8 @@ void QtFormDisplay::show(Form& form)
 void QtFormDisplay::showModal(Form& form)
 {
     Form* caller = current_;
-    form.Show();
+    form.Show(true);
+    if (!form.visible()) return;
     QWidget* parent = caller ? windowOf(*caller) : nullptr;
     QPointer<FormWindow> window = windowOf(form);
     if (!window) window = open(form, parent);

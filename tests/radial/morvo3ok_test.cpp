@@ -76,10 +76,28 @@ TEST_F(Morvo3OKTest, TheCaseCountIsAtMostSixAndEnablesItsRows)
     leave(f.Text1);
     for (int row = 0; row < Morvo3OK::kLoadRows; ++row)
         EXPECT_FALSE(f.Text6[row].Enabled || f.Text7[row].Enabled || f.Text5[row].Enabled) << row;
-    messages.expect("Podany ciąg znaków nie tworzy liczby");
+    messages.expect("Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6");
     f.edit(f.Text1, "-2");
     leave(f.Text1);
     EXPECT_EQ(f.Text1.Text, "0");
+}
+
+// Without a settings file the field's count is the count held, and a refused count leaves
+// the first row to be typed.
+TEST_F(Morvo3OKTest, TheCaseCountFieldAndTheCountHeldAgreeFromTheStart)
+{
+    Morvo3OK& f = start();
+    EXPECT_EQ(f.Text1.Text, "1");
+    EXPECT_EQ(k.Liczba_przyp, 1);
+    EXPECT_TRUE(f.Text6[0].Enabled);
+    EXPECT_FALSE(f.Text6[1].Enabled);
+    messages.expect("Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6");
+    f.edit(f.Text1, "-3");
+    leave(f.Text1);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(f.Text1.Text, "1");
+    EXPECT_TRUE(f.Text6[0].Enabled && f.Text7[0].Enabled && f.Text5[0].Enabled);
+    EXPECT_FALSE(f.cmdStatyka.Enabled);  // the ring program has no statics tool
 }
 
 TEST_F(Morvo3OKTest, ThePreviewSetsOutTheBoltsFromThePositiveXAxis)
@@ -103,7 +121,7 @@ TEST_F(Morvo3OKTest, ThePreviewSetsOutTheBoltsFromThePositiveXAxis)
     }
 }
 
-TEST_F(Morvo3OKTest, ThePreviewTellsAFieldThatIsNoNumberAndARingWithoutSize)
+TEST_F(Morvo3OKTest, ThePreviewTellsAFieldThatIsNoNumberOrOutsideItsRange)
 {
     Morvo3OK& f = start();
     f.selectTab(f.SSTab1, 3);
@@ -114,10 +132,17 @@ TEST_F(Morvo3OKTest, ThePreviewTellsAFieldThatIsNoNumberAndARingWithoutSize)
     f.edit(f.Text3, "0");
     // The bolts page redraws when the tabs lose the focus and at the change.
     f.selectTab(f.SSTab1, 3);
-    messages.expect("11K3!!");
-    messages.expect("11K3!!");
+    messages.expect("Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000");
+    messages.expect("Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000");
     f.edit(f.Text12, "8");
     EXPECT_TRUE(messages.allShown());
+    f.selectTab(f.SSTab1, 1);
+    f.edit(f.Text3, "600");
+    f.selectTab(f.SSTab1, 3);
+    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50");
+    f.edit(f.Text12, "0");
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
     // An emptied field being typed draws nothing and says nothing.
     f.edit(f.Text12, "");
     EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
@@ -167,8 +192,8 @@ TEST_F(Morvo3OKTest, ARingThePreviewCannotDrawDoesNotReplaceTheLastRingInTheSett
     f.selectTab(f.SSTab1, 1);
     f.edit(f.Text3, "0");
     f.selectTab(f.SSTab1, 3);
-    messages.expect("11K3!!");
-    messages.expect("11K3!!");
+    messages.expect("Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000");
+    messages.expect("Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000");
     f.edit(f.Text12, "0");
     ASSERT_TRUE(messages.allShown());
     f.click(f.cmdKoniec);

@@ -154,6 +154,7 @@ TEST_P(ARefusedInput, IsToldBeforeAnythingIsComputed)
 }
 
 constexpr const char* kNotANumberText = "Podany ciąg znaków nie tworzy liczby";
+constexpr const char* kForceRange = "Pole „N [kN]” przyjmuje wartości większe od 0 do 100000";
 constexpr const char* kOffRing = "Śruby muszą leżeć na pierścieniu: promień rozmieszczenia śrub musi być "
                                  "większy od zera, nie większy od Rz i nie mniejszy od Rw!";
 
@@ -170,19 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kOffRing, "Morvo 2005"},
         Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"HalfABolt", {"600", "300", "450", "0.5", 3}, "300",
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
-                "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"FiftyOneBolts", {"5000", "300", "4500", "51", 0}, "300",
-                "Liczba śrub na obwodzie musi wynosić od 1 do 50!", "Morvo 2005"},
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"SpacingBelowTwoDiameters", {"600", "0", "100", "8", 6}, "300", "Za mały rozstaw śrub!", "UWAGA:"},
         Refusal{"NoSuchBoltOfTheSteel", {"2000", "300", "1000", "8", 7}, "300",
                 "Norma nie przewiduje takich śrub", "Morvo 2005"},
         Refusal{"TensionInCaseThree", kRing, "-5",
                 "Program nie wykonuje obliczeń dla zakotwień rozciąganych", "Schemat nr 3"},
-        Refusal{"NoAxialForceInCaseThree", kRing, "0", "Program nie wykonuje obliczeń dla siły N = 0",
+        Refusal{"NoAxialForceInCaseThree", kRing, "0", kForceRange,
                 "Schemat nr 3"},
         Refusal{"LoadNoNumber", kRing, "3OO", kNotANumberText, "Schemat nr 3"},
-        Refusal{"AxialForceNoDesignHas", kRing, "1e30", "Pole „N [kN]” przyjmuje wartości od 0 do 100000",
+        Refusal{"AxialForceNoDesignHas", kRing, "1e30", kForceRange,
                 "Schemat nr 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 

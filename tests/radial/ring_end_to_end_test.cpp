@@ -50,27 +50,35 @@ protected:
             fs::create_symlink(kShipped / file, dir / file);
     }
 
+    using Loads = std::vector<std::array<const char*, 3>>;
+
     // Six cases on a ring of 600 / 300 mm with eight 24 mm bolts on 450 mm: three with tension
     // bolts, three within the kern.
     void compute()
     {
-        input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
-        display.show(*input);
+        compute("300", "8", {{{"500", "300", "20"}, {"800", "10", "0"}, {"300", "250", "40"}, {"1500", "20", "10"},
+                              {"400", "200", "0"}, {"900", "30", "100"}}});
+    }
+
+    // A ring of Rz 600 mm with 24 mm bolts on 450 mm, computed through the input form.
+    void compute(const char* Rw, const char* bolts, const Loads& loads)
+    {
+        if (!input) {
+            input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
+            display.show(*input);
+        }
         Morvo3OK& f = *input;
         f.selectTab(f.SSTab1, 1);
         f.edit(f.Text3, "600");
-        f.edit(f.Text4, "300");
-        f.edit(f.Text1, "6");
+        f.edit(f.Text4, Rw);
+        f.edit(f.Text1, std::to_string(loads.size()));
         f.SetFocus(f.Text3);
         f.selectTab(f.SSTab1, 3);
         f.edit(f.Text11, "450");
-        f.edit(f.Text12, "8");
+        f.edit(f.Text12, bolts);
         f.choose(f.cmbFi, 3);
         f.selectTab(f.SSTab1, 2);
-        const std::array<std::array<const char*, 3>, 6> loads = {{{"500", "300", "20"}, {"800", "10", "0"},
-                                                                  {"300", "250", "40"}, {"1500", "20", "10"},
-                                                                  {"400", "200", "0"}, {"900", "30", "100"}}};
-        for (int row = 0; row < 6; ++row) {
+        for (std::size_t row = 0; row < loads.size(); ++row) {
             f.edit(f.Text6[row], loads[row][0]);
             f.edit(f.Text7[row], loads[row][1]);
             f.edit(f.Text5[row], loads[row][2]);
@@ -78,6 +86,8 @@ protected:
         inputs.expect(kLabelPrompt, "Stopa P-1");
         f.click(f.cmdOblicz);
     }
+
+    std::vector<std::string> document() const { return readTextLines(dir / "MORVORAD.wyd").value(); }
 
     // A window of the same computation whose utility runs here with a scripted save dialog.
     std::unique_ptr<MorvoWynOK> savingWindow(ProgramRunner& utility, SaveFileDialog& save)
@@ -124,11 +134,55 @@ TEST_F(RingEndToEnd, ThePreviewShowsTheWholeReportAndTheAnchorJoinsIt)
     w.menuClick(w.mnuDobor_kotwy);
     ASSERT_TRUE(display.allShown());
     ASSERT_TRUE(messages.allShown());
-    const auto document = readTextLines(dir / "MORVORAD.wyd").value();
-    EXPECT_NE(std::find(document.begin(), document.end(), k.Linie_dobor[1]), document.end());
-    EXPECT_NE(k.Linie_dobor[1].find("F-24-1550"), std::string::npos) << k.Linie_dobor[1];
+    const auto lines = document();
+    const std::string anchor = k.Linie_dobor[1];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), anchor), lines.end());
+    EXPECT_NE(anchor.find("F-24-1550"), std::string::npos) << anchor;
     const QImage after(QString::fromStdString(w.Picture2.Picture.string()));
     EXPECT_GT(inkedRows(after), inkedRows(preview) + 100);
+
+    // Back, and a new computation: its report holds no anchor block of the earlier one.
+    w.menuClick(w.mnuPowrot);
+    compute("300", "8", {{"2000", "100", "300"}});
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Ile_dobor, 0);
+    const auto again = document();
+    EXPECT_EQ(std::find(again.begin(), again.end(), anchor), again.end());
+    for (const auto& line : again) EXPECT_EQ(line.find("Szkick.bmp"), std::string::npos) << line;
+}
+
+// Rz 600, a solid plate, three 24 mm bolts of St3 (fd 205 MPa), N 100 kN, M 200 kNm: the bolt
+// carries 363.98 MPa, 128.5 kN, above fd, and every output says so on the bolt line; Rw prints 0.
+TEST_F(RingEndToEnd, AnOverstressedBoltIsNotedInTheReportAndTheExports)
+{
+    compute("0", "3", {{"100", "200", "0"}});
+    ASSERT_TRUE(messages.allShown());
+    MorvoWynOK& w = window.get();
+    EXPECT_EQ(w.StatusBar1.Panels[2].Text, " Przekroczone naprezenia !! ");
+    const std::string note = k.Teksty[2];
+    ASSERT_NE(note.find("> fd"), std::string::npos);
+    const std::string boltLine = k.Teksty2[9] + "363.98 MPa,      128.5 kN" + note;
+    const auto lines = document();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), boltLine), lines.end());
+
+    test::TempDir saved;
+    const fs::path text = saved / "pierscien.txt";
+    ScriptedSaveFileDialog saveText(text.string());
+    const auto textWindow = savingWindow(real.programs, saveText);
+    textWindow->menuClick(textWindow->mnuZapisztxt);
+    const auto exported = readTextLines(text).value();
+    EXPECT_NE(std::find(exported.begin(), exported.end(), boltLine), exported.end());
+    EXPECT_NE(std::find(exported.begin(), exported.end(), k.Teksty2[2] + " 0 mm"), exported.end());
+
+    k.Tryb_RTF = 1;
+    const fs::path rtf = saved / "pierscien.rtf";
+    ScriptedSaveFileDialog saveRtf(rtf.string());
+    const auto rtfWindow = savingWindow(real.programs, saveRtf);
+    rtfWindow->menuClick(rtfWindow->mnuZapiszrtf);
+    ASSERT_TRUE(messages.allShown());
+    const std::string words = test::libreOfficeText(rtf);
+    EXPECT_NE(words.find("363.98 MPa,"), std::string::npos) << words;
+    EXPECT_NE(words.find("128.5 kN > fd"), std::string::npos) << words;
 }
 
 TEST_F(RingEndToEnd, MetafilesSavedUnderTheChosenNameShowTheHeaderInLibreOffice)

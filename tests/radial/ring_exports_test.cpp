@@ -48,8 +48,8 @@ protected:
 };
 
 // The text file: header, data, loads in columns (each heading at the right end of its
-// column, where its values end), each case without its shear line, the maxima; no anchor block. The omega ratio is omega u, as the printed report names it, whatever standard
-// the settings carry.
+// column, where its values end), each case without its shear line, the maxima; no anchor
+// block. The omega ratio is omega d unless the settings carry the standard Norma 1.
 TEST_F(RingExports, TheTextFileHoldsTheReportLinesInOrder)
 {
     f.build();
@@ -60,10 +60,12 @@ TEST_F(RingExports, TheTextFileHoldsTheReportLinesInOrder)
         "T14 ", "                  N             M1           Vx",
         "T15 1     500.00 kN     100.00 kNm     20.00 kN",
         "T15 2     500.00 kN      25.00 kNm     20.00 kN", "",
-        "T16 1", "R5 R7   a = 123 mm", "R9 150.00 MPa,      53.0 kN", "T3 12.50 MPa", "T5 omega u = 1.25", "",
+        "T16 1", "R5 R7   a = 123 mm", "R9 150.00 MPa,      53.0 kN", "T3 12.50 MPa", "T5 omega d = 1.25", "",
         "T16 2", "R10 ", "T3 6.00 MPa < Rb = 10.0 MPa", "",
         "T17 ", "T18 12.5 MPa", "T19  150.0 MPa", "T20  52.95 kN"};
     EXPECT_EQ(ringTextReport(f.report, f.k), expected);
+    f.k.Norma = 1;
+    EXPECT_EQ(ringTextReport(f.report, f.k)[22], "T5 omega u = 1.25");
 }
 
 TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearAndAnchor)
@@ -73,7 +75,7 @@ TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearA
         for (const char* file : {"Piersc.bmp", "Sily.bmp", "SzkicOK1.bmp", "gkrysOK.bmp"})
             EXPECT_EQ(count(text, std::string("\\\\import ") + file + "}"), 1u) << file;
         EXPECT_EQ(count(text, "\\fs16 R5 R7   a = 123 mm\\par"), 1u);
-        EXPECT_EQ(count(text, "\\fs16 T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 u} = 1.25\\par"), 1u);
+        EXPECT_EQ(count(text, "\\fs16 T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 d} = 1.25\\par"), 1u);
         EXPECT_EQ(text.find("V1"), std::string::npos);
         EXPECT_EQ(text.find("Kotwa"), std::string::npos);
         EXPECT_EQ(count(text, "\\fs16 T20  52.95 kN\\par"), 1u);

@@ -37,6 +37,13 @@ TEST_F(RingReportTest, GeneralDataAndLoadTable)
     EXPECT_EQ(f.k.Linie_obc[3], "");
     EXPECT_EQ(f.report.Tytuly[0], "T8 ");
     EXPECT_EQ(f.report.Tytuly[3], "T17 ");
+
+    // A solid plate and a large ring print every radius in full.
+    f.k.R_wewn = 0;
+    f.k.R_zewn = 12000;
+    f.build();
+    EXPECT_EQ(f.report.Dane_lin[2], "R2  0 mm");
+    EXPECT_EQ(f.report.Dane_lin[1], "R1 12 000 mm");
 }
 
 // Bolt force F = s As / 10: 200 MPa on 3.53 cm² is 70.6 kN. The concrete is classified against
@@ -57,7 +64,8 @@ TEST_F(RingReportTest, CaseLinesAndStatusAtTheEdges)
          false, 0, true, true},
         {20, 4.56, 210, 10, "R5 R6   a = 46 mm", "R9 210.00 MPa,      74.1 kN", "T3 10.00 MPa", true, 1.0f, true,
          true},
-        {20, 4.56, 210.01, 20, "R5 R6   a = 46 mm", "R9 210.01 MPa,      74.1 kN", "T3 20.00 MPa", true, 2.0f,
+        // Above fd the bolt line carries the note of language line 2.
+        {20, 4.56, 210.01, 20, "R5 R6   a = 46 mm", "R9 210.01 MPa,      74.1 kNT2 ", "T3 20.00 MPa", true, 2.0f,
          false, true},
         {20, 4.56, 100, 20.01, "R5 R6   a = 46 mm", "R9 100.00 MPa,      35.3 kN", "T3 20.01 MPaT4 ", false, 0,
          true, false},

@@ -1,4 +1,5 @@
 #include "detail/design_charts.h"
+#include "detail/plate_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,28 @@ TEST(DesignCharts, LookupAtEveryTabulatedPointGivesItsValue)
                 ASSERT_TRUE(eta) << chart->name << " " << curve.number << " at " << p.ac;
                 const Single expected = i + 1 == curve.points.size() ? p.left : p.right;
                 EXPECT_FLOAT_EQ(*eta, expected) << chart->name << " " << curve.number << " at " << p.ac;
+            }
+        }
+    }
+}
+
+// A b/c on a curve takes that curve alone, even where the next curve has no value: at every
+// point of every curve the case gives the point's value, for b/c as a ratio of whole millimetres.
+TEST(DesignCharts, ABOverCOnACurveReadsThatCurveAlone)
+{
+    for (const auto& [chart, edges] : {std::pair{&chartB2(), FixedEdges::Three}, {&chartB3(), FixedEdges::Two}}) {
+        for (const ChartCurve& curve : chart->curves) {
+            for (const int c : {10, 15, 100}) {
+                if (curve.number * c % 10 != 0) continue;
+                const Single x = static_cast<Single>(curve.number * c / 10) / static_cast<Single>(c);
+                for (std::size_t i = 0; i < curve.points.size(); ++i) {
+                    const ChartPoint& p = curve.points[i];
+                    const auto eta = anchoredPartEta(edges, x, p.ac);
+                    const std::string where = std::string(chart->name) + " " + std::to_string(curve.number) + "/" +
+                                              std::to_string(c) + " at " + std::to_string(p.ac);
+                    ASSERT_TRUE(std::holds_alternative<Single>(eta)) << where;
+                    EXPECT_FLOAT_EQ(std::get<Single>(eta), i + 1 == curve.points.size() ? p.left : p.right) << where;
+                }
             }
         }
     }

@@ -41,7 +41,7 @@ protected:
         inputs.expect(kPrompt, std::move(thickness));
         dialog = std::make_unique<Dobor_morvo>(mainAnchorChoice(k), forms, drawings, dir.path());
         dialog->Load();
-        dialog->Show();
+        if (dialog->loaded()) dialog->Show(true);
         return *dialog;
     }
 
@@ -121,9 +121,8 @@ TEST_F(AnchorDialog, CaptionsOfBothFamilies)
 // dialog is still filled completely.
 TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
 {
-    for (const std::optional<std::string>& answer : {std::optional<std::string>("abc"), std::optional<std::string>(""),
-                                                    std::optional<std::string>(), std::optional<std::string>("40000")}) {
-        SCOPED_TRACE(answer.value_or("(cancelled)"));
+    for (const char* answer : {"abc", "", "40000"}) {
+        SCOPED_TRACE(answer);
         messages.expect(kZeroTaken);
         Dobor_morvo& w = open(24, 2, answer);
         ASSERT_TRUE(messages.allShown());
@@ -133,6 +132,33 @@ TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
         EXPECT_EQ(w.lblNazwa[0].Caption, "F-24-1500");
         EXPECT_EQ(inputs.asked().back().title, "Morvo 2005 Pr");
     }
+}
+
+// Closing the thickness prompt cancels the command: the dialog unloads before it is shown and
+// the anchor block stays as it was.
+TEST_F(AnchorDialog, ClosingTheThicknessPromptCancelsTheDialog)
+{
+    k.Ile_dobor = 4;
+    Dobor_morvo& w = open(24, 2, std::nullopt);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(k.Ile_dobor, 4);
+    EXPECT_TRUE(messages.allShown());
+}
+
+// Return with the focus on OK accepts; Esc cancels.
+TEST_F(AnchorDialog, ReturnAcceptsAndEscapeCancels)
+{
+    Dobor_morvo& w = open(24, 2, "50");
+    w.activate();
+    w.SetFocus(w.cmdOK);
+    w.enterKey();
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_EQ(k.Ile_dobor, 9);
+    Dobor_morvo& again = open(24, 2, "50");
+    again.escapeKey();
+    EXPECT_TRUE(again.unloaded());
+    EXPECT_EQ(k.Ile_dobor, 0);
 }
 
 TEST_F(AnchorDialog, OkWritesTheBlockOfTheTabShown)

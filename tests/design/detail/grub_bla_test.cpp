@@ -54,6 +54,11 @@ protected:
         Grub_bla& d = *dialog;
         compute(d.cmdOblicz1, {{&d.Text1[0], "120"}, {&d.Text2[0], "60"}, {&d.Text3[0], S}});
     }
+    void case51(const char* b, const char* a, const char* c, const char* S)
+    {
+        Grub_bla& d = *dialog;
+        compute(d.cmdOblicz51, {{&d.Text1[4], b}, {&d.Text2[5], a}, {&d.Text2[6], c}, {&d.Text3[6], S}});
+    }
     void case52()
     {
         Grub_bla& d = *dialog;
@@ -306,18 +311,73 @@ TEST_F(PlateDialog, AnAcceptedThicknessThatIsNotANumberIsTold)
     EXPECT_TRUE(messages.allShown());
 }
 
-TEST_F(PlateDialog, ACatalogueGradeChosenAgainClearsEveryResultButNotTheAcceptedThickness)
+// Cases 5.1 (38 mm) and 4 stand while the focus passes through the grade list without a change.
+TEST_F(PlateDialog, FocusThroughTheGradeListKeepsTheResults)
+{
+    Grub_bla& d = open();
+    chooseSteel(kSt3);
+    case51("130", "90", "100", "450");
+    case4();
+    ASSERT_EQ(k.Blacha_t[7], 38);
+    ASSERT_GT(k.Blacha_t[4], 0);
+    d.SetFocus(d.cmbStalb);
+    d.SetFocus(d.Text4);
+    chooseSteel(kSt3);
+    d.SetFocus(d.Text4);
+    EXPECT_EQ(k.Blacha_t[7], 38);
+    EXPECT_TRUE(d.Label8[6].Visible && d.Label8[3].Visible);
+    d.click(d.cmdOK);
+    ASSERT_EQ(k.Ile_blachy, 2 + 4 + 5);
+    EXPECT_EQ(k.Linie_blachy[1], "<35>38 mm<36>St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_EQ(k.Linie_blachy[7], "<60>B.2");
+    EXPECT_EQ(k.Linie_blachy[11], "<41>38 mm");
+}
+
+TEST_F(PlateDialog, AnotherCatalogueGradeClearsEveryResultButNotTheAcceptedThickness)
 {
     Grub_bla& d = open();
     chooseSteel(kSt3);
     case1("50");
-    chooseSteel(kSt3);
+    chooseSteel(kSt0S);
     d.SetFocus(d.Text4);
     EXPECT_EQ(k.Blacha_t[1], 0);
     EXPECT_FALSE(d.Label8[0].Visible);
     EXPECT_EQ(d.Text4.Text, "24");
     d.click(d.cmdOK);
     EXPECT_EQ(k.Ile_blachy, 2);
+}
+
+// A slot cleared by a refused computation loses its label with its result.
+TEST_F(PlateDialog, ARefusedCheckTakesTheOldResultLabelAway)
+{
+    Grub_bla& d = open();
+    chooseSteel(kSt3);
+    case51("130", "90", "100", "450");
+    ASSERT_EQ(d.Label8[6].Caption, "Wymagana grubość blachy (7) = 38 mm");
+    messages.expect("Morvo za blisko podparcia - poza zakresem ważności wzoru (b/c>3.2)!");
+    case51("400", "90", "100", "450");
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Blacha_t[7], 0);
+    EXPECT_FALSE(d.Label8[6].Visible);
+    // A new computation after the refusal stands as before.
+    case51("130", "90", "100", "450");
+    EXPECT_EQ(k.Blacha_t[7], 38);
+    EXPECT_TRUE(d.Label8[6].Visible);
+}
+
+// b/c = 2.8 lies on a curve of chart B.2: curve 2.8 alone gives eta 12.18 at a/c 1.5 (between
+// 12.3 at 1.4 and 12.06 at 1.6); t = 2.2 sqrt(1000 * 40 / (205 * 12.18)) = 8.81 mm.
+TEST_F(PlateDialog, AWidthOnAChartCurveTakesThatCurveAlone)
+{
+    Grub_bla& d = open();
+    chooseSteel(kSt3);
+    case51("280", "150", "100", "40");
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Blacha_t[7], 9);
+    d.click(d.cmdOK);
+    EXPECT_EQ(k.Linie_blachy[1], "<35>9 mm<36>St3SX,St3SY,St3S,St3V,St3W");
+    EXPECT_EQ(k.Linie_blachy[6], "<57> (2a x b) 300 x 280 mm");
+    EXPECT_EQ(k.Linie_blachy[7], "<41>9 mm");
 }
 
 TEST_F(PlateDialog, CancellingWritesNothingAndTheNextOpeningStartsAfresh)

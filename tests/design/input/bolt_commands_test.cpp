@@ -43,27 +43,34 @@ protected:
 
 TEST_F(BoltCommands, AddCommandsSetOutTheirBoltsAndRedrawThePreview)
 {
-    const std::pair<CommandButton Morvo3::*, const char*> commands[] = {
-        {&Morvo3::cmdDodaj1s, "Podaj współrzędne śruby"},
-        {&Morvo3::cmdDodaj2x, "Podaj współrzędne jednej z 2 śrub"},
-        {&Morvo3::cmdDodaj2y, "Podaj współrzędne jednej z 2 śrub"},
-        {&Morvo3::cmdDodaj4, "Podaj współrzędne jednej z 4 śrub"},
+    struct Command {
+        CommandButton Morvo3::*button;
+        const char* caption;
+        const char* x;
+        const char* y;
+    };
+    const Command commands[] = {
+        {&Morvo3::cmdDodaj1s, "Podaj współrzędne śruby", "-250", "-150"},
+        {&Morvo3::cmdDodaj2x, "Podaj współrzędne jednej z 2 śrub", "-100", "-150"},
+        {&Morvo3::cmdDodaj2y, "Podaj współrzędne jednej z 2 śrub", "-250", "0"},
+        {&Morvo3::cmdDodaj4, "Podaj współrzędne jednej z 4 śrub", "-350", "-150"},
     };
     std::vector<std::string> captions;
-    for (const auto& [button, caption] : commands) {
-        display.expectModal("Nowa_Sruba", [&captions](Form& form) {
+    for (const auto& c : commands) {
+        display.expectModal("Nowa_Sruba", [&captions, &c](Form& form) {
             captions.push_back(form.Caption);
-            enterBolt(2, "-250", "-150")(form);
+            enterBolt(2, c.x, c.y)(form);
         });
-        press((*form).*button);
+        press((*form).*c.button);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{commands[0].second, commands[1].second, commands[2].second,
-                                                  commands[3].second}));
+    EXPECT_EQ(captions, (std::vector<std::string>{commands[0].caption, commands[1].caption, commands[2].caption,
+                                                  commands[3].caption}));
     EXPECT_EQ(k.Liczba_srub, 9);
     EXPECT_EQ(k.Sr_fi[9], 20);
     EXPECT_TRUE(form->Text9.Text.starts_with("1.   M20  x=-250 mm  y=-150 mm\r\n2."));
-    EXPECT_EQ(k.Linie_srub[2], "2.   M20  x=-250 mm  y=150 mm");
-    EXPECT_EQ(k.Linie_srub[5], "5.   M20  x=-250 mm  y=-150 mm");
+    EXPECT_EQ(k.Linie_srub[2], "2.   M20  x=-100 mm  y=150 mm");
+    EXPECT_EQ(k.Linie_srub[5], "5.   M20  x=-250 mm  y=0 mm");
+    EXPECT_EQ(k.Linie_srub[9], "9.   M20  x=-350 mm  y=-150 mm");
     // Bolts are circles of the preview.
     int circles = 0;
     for (const auto& shape : form->Picture3.canvas().drawing())
@@ -97,6 +104,7 @@ TEST_F(BoltCommands, TheDialogKeepsItsEntriesAndWantsADiameterAndNumbers)
         auto& dialog = static_cast<Nowa_Sruba&>(form);
         EXPECT_EQ(dialog.cmbFi.Text(), "30");  // still loaded: the last entries
         EXPECT_EQ(dialog.Text1.Text, "300,4");
+        form.edit(dialog.Text2, "-60");
         form.click(dialog.cmdOK);
     });
     press(form->cmdDodaj1s);
@@ -120,9 +128,31 @@ TEST_F(BoltCommands, ClosingTheDialogAddsNothing)
     EXPECT_EQ(k.Liczba_srub, 4);
 }
 
+// A bolt closer to another than the sum of their radii is refused, naming both; bolts that only
+// touch are accepted.
+TEST_F(BoltCommands, ABoltOnAnotherIsRefused)
+{
+    addFour("300", "200");  // M24: bolts 1 to 4
+    messages.expect("Śruba nr 5 nachodziłaby na śrubę nr 1: odległość ich środków jest mniejsza od sumy promieni.");
+    display.expectModal("Nowa_Sruba", enterBolt(3, "300", "177"));
+    press(form->cmdDodaj1s);
+    EXPECT_EQ(k.Liczba_srub, 4);
+    EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Błąd");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+    display.expectModal("Nowa_Sruba", enterBolt(3, "300", "176"));  // 24 mm apart: touching
+    press(form->cmdDodaj1s);
+    EXPECT_EQ(k.Liczba_srub, 5);
+    // A pair about the y axis from x = 0 puts both of its bolts on one place.
+    messages.expect("Śruba nr 7 nachodziłaby na śrubę nr 6: odległość ich środków jest mniejsza od sumy promieni.");
+    display.expectModal("Nowa_Sruba", enterBolt(3, "0", "0"));
+    press(form->cmdDodaj2y);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Liczba_srub, 5);
+}
+
 TEST_F(BoltCommands, NoCommandPassesTwentyBolts)
 {
-    for (int i = 0; i < 5; ++i) addFour("300", std::to_string(100 + 20 * i));
+    for (int i = 0; i < 5; ++i) addFour("300", std::to_string(100 + 30 * i));
     EXPECT_EQ(k.Liczba_srub, 20);
     messages.expect("Nie można dodać tylu śrub: płyta może mieć najwyżej 20 śrub.");
     press(form->cmdDodaj1s);  // refused before the dialog opens

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace morvo {
 namespace {
 
 using Dir = LoadDirection;
 using Kind = LoadKind;
 
-// Resultant and moment about the base of p(z) = p1 + (p2 - p1)(z - h1)/(h2 - h1) from h1 to h2,
-// by the midpoint rule.
+// Resultant and moment about the base of p(z) = p1 + (p2 - p1)(z - h1)/(h2 - h1) on the column
+// between h1 and h2, by the midpoint rule.
 std::pair<double, double> integrate(double p1, double p2, double h1, double h2)
 {
     constexpr int kSteps = 20000;
@@ -19,8 +21,8 @@ std::pair<double, double> integrate(double p1, double p2, double h1, double h2)
     for (int i = 0; i < kSteps; ++i) {
         const double z = h1 + (i + 0.5) * dz;
         const double p = p1 + (p2 - p1) * (z - h1) / (h2 - h1);
-        force += p * dz;
-        moment += p * z * dz;
+        force += p * std::fabs(dz);
+        moment += p * z * std::fabs(dz);
     }
     return {force, moment};
 }
@@ -39,6 +41,7 @@ TEST(ColumnStatics, LineLoadsMatchTheIntegralOfTheLoad)
         {"opposite signs", -4, 4, 0, 2},
         {"opposite, unequal", 3, -1, 0.5f, 2.5f},
         {"upper end below the lower", 2, 2, 4, 1},
+        {"trapezoid typed downwards", 3, 2, 4, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,11 +93,12 @@ TEST(ColumnStatics, ListTexts)
         {{Dir::PlaneZY, Kind::Force, {1500, 0, 3, 0}}, "Siła pozioma Hy 1 500.0 kN"},
         {{Dir::PlaneZX, Kind::Moment, {8, 0, 0, 0}}, "Moment Mxz  8.0 kNm"},
         {{Dir::PlaneZY, Kind::Moment, {-8, 0, 0, 0}}, "Moment Myz - 8.0 kNm"},
-        {{Dir::PlaneZX, Kind::Line, {2, 2, 1, 4}}, "Obciązenie równomierne px 2.0 kN/m"},
-        {{Dir::PlaneZY, Kind::Line, {2, 2.004f, 1, 4}}, "Obciązenie równomierne py 2.0 kN/m"},
-        {{Dir::PlaneZY, Kind::Line, {2, 2.006f, 1, 4}}, "Obciążenie trapezowe py  2.0 /  2.01 kN/m"},
-        {{Dir::PlaneZX, Kind::Line, {2, 3, 1, 4}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m"},
-        {{Dir::PlaneZX, Kind::Line, {-4, 4, 0, 2}}, "Obciązenie równomierne px- 4.0 kN/m"},
+        {{Dir::PlaneZX, Kind::Line, {2, 2, 1, 4}}, "Obciązenie równomierne px 2.0 kN/m, h = 1.0 / 4.0 m"},
+        {{Dir::PlaneZY, Kind::Line, {2, 2.004f, 1, 4}}, "Obciązenie równomierne py 2.0 kN/m, h = 1.0 / 4.0 m"},
+        {{Dir::PlaneZY, Kind::Line, {2, 2.006f, 1, 4}},
+         "Obciążenie trapezowe py  2.0 /  2.01 kN/m, h = 1.0 / 4.0 m"},
+        {{Dir::PlaneZX, Kind::Line, {2, 3, 4, 1}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m, h = 4.0 / 1.0 m"},
+        {{Dir::PlaneZY, Kind::Line, {-4, 4, 0, 2}}, "Obciążenie trapezowe py - 4.0 /  4.0 kN/m, h = 0.0 / 2.0 m"},
     };
     for (const auto& c : cases) EXPECT_EQ(loadListItem(c.load), c.text);
 }

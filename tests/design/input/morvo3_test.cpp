@@ -119,10 +119,12 @@ TEST_F(Morvo3Test, WithoutFilesTheFieldsKeepTheirDefaultsAndTheMissingLanguageIs
 
 struct CountCase {
     const char* typed;
-    bool refused;
+    const char* refusal;  // nullptr: taken
     Integer count;
     const char* shown;
 };
+
+constexpr const char* kCountRange = "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6";
 
 class CaseCount : public Morvo3Test, public ::testing::WithParamInterface<CountCase> {};
 
@@ -135,7 +137,7 @@ TEST_P(CaseCount, IsTakenWhenTheFieldLosesTheFocus)
     ASSERT_EQ(k.Liczba_przyp, 3);
 
     const CountCase& c = GetParam();
-    if (c.refused) messages.expect("Podany ciąg znaków nie tworzy liczby");
+    if (c.refusal) messages.expect(c.refusal);
     f.edit(f.Text1, c.typed);
     leave(f.Text1);
     EXPECT_TRUE(messages.allShown());
@@ -149,15 +151,15 @@ TEST_P(CaseCount, IsTakenWhenTheFieldLosesTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Morvo3, CaseCount,
-                         ::testing::Values(CountCase{"9", false, 6, "6"},
-                                           CountCase{"6", false, 6, "6"},
-                                           CountCase{"2", false, 2, "2"},
-                                           CountCase{"0", false, 0, "0"},
-                                           CountCase{" 4,5 ", false, 4, " 4,5 "},
-                                           CountCase{"40000", true, 3, "3"},
-                                           CountCase{"-1", true, 3, "3"},
-                                           CountCase{"", true, 3, "3"},
-                                           CountCase{"dwa", true, 3, "3"}));
+                         ::testing::Values(CountCase{"9", nullptr, 6, "6"},
+                                           CountCase{"6", nullptr, 6, "6"},
+                                           CountCase{"2", nullptr, 2, "2"},
+                                           CountCase{"0", nullptr, 0, "0"},
+                                           CountCase{" 4,5 ", nullptr, 4, " 4,5 "},
+                                           CountCase{"40000", kCountRange, 3, "3"},
+                                           CountCase{"-1", kCountRange, 3, "3"},
+                                           CountCase{"", kNotANumber, 3, "3"},
+                                           CountCase{"dwa", kNotANumber, 3, "3"}));
 
 TEST_F(Morvo3Test, ARefusedFirstEntryShowsTheCountNotYetTaken)
 {

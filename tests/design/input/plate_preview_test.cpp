@@ -73,6 +73,10 @@ TEST_F(PlatePreview, DrawsThePlateToFillItsShareOfThePicture)
     EXPECT_EQ(axes, 4);
     ASSERT_NE(text("100 mm"), nullptr);
     EXPECT_NEAR(text("100 mm")->at.x, -0.94 * 780, 1e-9);
+    // The label's line of 8 points (1.2 x 160 twips) ends above the bar's dots.
+    const double halfH = -window.height / 2, userPerTwip = halfH * 2 / f.Picture3.Height;
+    const double barY = -0.92 * halfH, dotTop = barY + 0.02 * 780;
+    EXPECT_GT(text("100 mm")->at.y - 192 * userPerTwip, dotTop);
     EXPECT_EQ(k.Lx_mm, 1200);
     EXPECT_EQ(k.Ly_mm, 600);
 }

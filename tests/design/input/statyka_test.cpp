@@ -85,13 +85,22 @@ TEST_F(Statics, EachLoadAddsToTheTotals)
         {{0, 0, {"100", "", "50", "-20"}}, "Siła pionowa  100.0 kN", {100, 5, -2, 0, 0}},
         {{1, 0, {"10", "", "3", ""}}, "Siła pozioma Hx  10.0 kN", {100, 35, -2, 10, 0}},
         // trapezoid 2 to 3 kN/m from 1 to 4 m: R = 7.5, moment 19.5
-        {{1, 1, {"2", "3", "1", "4"}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m", {100, 54.5f, -2, 17.5f, 0}},
+        {{1, 1, {"2", "3", "1", "4"}}, "Obciążenie trapezowe px  2.0 /  3.0 kN/m, h = 1.0 / 4.0 m",
+         {100, 54.5f, -2, 17.5f, 0}},
         {{2, 2, {"4", "", "", ""}}, "Moment Myz  4.0 kNm", {100, 54.5f, 2, 17.5f, 0}},
         // triangle 0 to 6 kN/m over 3 m: R = 9 at 2 m
-        {{2, 1, {"0", "6", "0", "3"}}, "Obciążenie trapezowe py  0.0 /  6.0 kN/m", {100, 54.5f, 20, 17.5f, 9}},
+        {{2, 1, {"0", "6", "0", "3"}}, "Obciążenie trapezowe py  0.0 /  6.0 kN/m, h = 0.0 / 3.0 m",
+         {100, 54.5f, 20, 17.5f, 9}},
         {{2, 0, {"-4", "", "2.5", ""}}, "Siła pozioma Hy - 4.0 kN", {100, 54.5f, 10, 17.5f, 5}},
         {{1, 2, {"-4.5", "", "", ""}}, "Moment Mxz - 4.5 kNm", {100, 50, 10, 17.5f, 5}},
-        {{1, 1, {"-2", "2", "0", "3"}}, "Obciązenie równomierne px- 2.0 kN/m", {100, 53, 10, 17.5f, 5}},
+        // -2 to 2 kN/m over 3 m: R = 0, moment = integral of (-2 + 4 z / 3) z from 0 to 3 = 3 kNm
+        {{1, 1, {"-2", "2", "0", "3"}}, "Obciążenie trapezowe px - 2.0 /  2.0 kN/m, h = 0.0 / 3.0 m",
+         {100, 53, 10, 17.5f, 5}},
+        // 3 kN/m typed from 5 down to 2 m and again from 2 up to 5 m: R = 9 at 3.5 m each time
+        {{1, 1, {"3", "3", "5", "2"}}, "Obciązenie równomierne px 3.0 kN/m, h = 5.0 / 2.0 m",
+         {100, 84.5f, 10, 26.5f, 5}},
+        {{1, 1, {"3", "3", "2", "5"}}, "Obciązenie równomierne px 3.0 kN/m, h = 2.0 / 5.0 m",
+         {100, 116, 10, 35.5f, 5}},
     };
     int n = 0;
     for (const auto& step : steps) {
@@ -105,7 +114,7 @@ TEST_F(Statics, EachLoadAddsToTheTotals)
         const auto shown = totals();
         for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(shown[i], step.totals[i]) << i;
     }
-    EXPECT_EQ(tool->Text1[1].Text, " 53.0");
+    EXPECT_EQ(tool->Text1[1].Text, " 116.0");
     EXPECT_FLOAT_EQ(k.Obc_A[3][2], 3);
     EXPECT_FLOAT_EQ(k.Obc_A[3][4], 4);
     EXPECT_TRUE(tool->cmdUsun.Enabled);

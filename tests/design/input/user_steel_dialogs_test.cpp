@@ -109,6 +109,32 @@ TEST_F(UserSteel, CancelKeepsTheGradeButIsNotAConfirmation)
     EXPECT_EQ(k.Su_nazwa, "S235");
 }
 
+// Tab runs from top to bottom: the name, the value fields, then the buttons; Enter confirms and
+// Esc cancels.
+TEST_F(UserSteel, TabOrderFollowsTheFieldsAndTheKeysPressTheButtons)
+{
+    KGM8 dialog(k, forms);
+    std::vector<std::string> order;
+    for (const Control* control : dialog.controls())
+        if (control->canFocus()) order.push_back(control->Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Text1", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "cmdOK",
+                                               "cmdCancel"}));
+    dialog.Load();
+    dialog.Show(true);
+    dialog.edit(dialog.Text2[0], "215");
+    dialog.enterKey();
+    EXPECT_TRUE(dialog.unloaded());
+    EXPECT_FALSE(k.Stal_anul);
+    EXPECT_EQ(k.Su_fd, 215);
+
+    KGM8b plate(k, forms);
+    plate.Load();
+    plate.Show(true);
+    plate.escapeKey();
+    EXPECT_TRUE(plate.unloaded());
+    EXPECT_TRUE(k.Stal_anul);
+}
+
 TEST_F(UserSteel, ValueFieldsTakeDigitsSignsAndSeparatorsOnly)
 {
     KGM8b dialog(k, forms);

@@ -195,6 +195,7 @@ TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
     w.panelClick(w.StatusBar1, 4);
     EXPECT_EQ(w.StatusBar1.Panels[4].Text, "Stopa fundamentowa pod słupem sk");
     EXPECT_EQ(utility.headers.back().at(20), "Stopa fundamentowa pod słupem sk");
+    EXPECT_FALSE(inputs.asked().back().left || inputs.asked().back().top);  // centred on the window
 }
 
 TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
@@ -228,6 +229,10 @@ TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
     k.Stal_fd = 205;
     k.Wsp_zak1 = 40;
     k.Wsp_zak2 = 1;
+    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", std::nullopt);
+    w.menuClick(w.mnuDobor_kotwy);  // the prompt closed: no dialog, nothing rendered
+    EXPECT_TRUE(display.shownModal().empty());
+    EXPECT_EQ(utility.jobs.size(), 1u);
     inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
     display.expectModal("Dobor_morvo", [](Form& form) {
         auto& dialog = static_cast<Dobor_morvo&>(form);

@@ -122,6 +122,38 @@ TEST(FormEvents, KeyPressHandlerCanDropAKey)
     EXPECT_EQ(form.keyPress(form.name, U'x'), 0u);
 }
 
+// Enter presses the focused button, else the default one; Esc the cancel button, else it closes
+// a dialog as its close box does and leaves a window that is not a dialog alone.
+TEST(FormEvents, EnterAndEscapePressTheirButtons)
+{
+    LogForm form;
+    form.Show();
+    form.later.Default = true;
+    form.later.Cancel = true;
+    form.selectTab(form.tabs, 1);
+    form.SetFocus(form.tabs);
+    form.enterKey();
+    form.escapeKey();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"later.Click", "later.Click"}));
+
+    form.log.clear();
+    form.selectTab(form.tabs, 0);
+    form.click(form.ok);
+    form.enterKey();                        // the focused button, not the default one
+    EXPECT_EQ(form.log, (std::vector<std::string>{"ok.GotFocus", "ok.Click", "ok.Click"}));
+
+    form.log.clear();
+    form.edit(form.name, "1");
+    form.enterKey();                        // the default button is on the page not shown
+    form.escapeKey();
+    EXPECT_EQ(form.log, std::vector<std::string>{});
+    EXPECT_TRUE(form.loaded());             // not a dialog
+
+    form.Show(true);
+    form.escapeKey();
+    EXPECT_TRUE(form.unloaded());
+}
+
 TEST(ComboBoxModel, TextSelectsTheEntryThatEqualsIt)
 {
     ComboBox box;

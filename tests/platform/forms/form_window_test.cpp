@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 
@@ -130,6 +131,55 @@ TEST(FormWindow, ADroppedKeyDoesNotReachTheField)
     QApplication::sendEvent(count, &x);
     QApplication::sendEvent(count, &seven);
     EXPECT_EQ(count->text(), QString("7"));
+    form.Unload();
+    display.refreshAll();
+}
+
+// Return in a field presses the default button, Return on a focused button presses that button,
+// Ctrl+Tab from outside the pages turns the page; the fixed window offers no maximize button.
+TEST(FormWindow, KeysReachTheFormAndTheWindowCannotBeMaximized)
+{
+    QtFormDisplay display;
+    Sample form;
+    form.go.Default = true;
+    display.show(form);
+    QApplication::processEvents();
+    auto* count = widget<QLineEdit>("count");
+    EXPECT_FALSE(count->window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(count, &enter);
+    EXPECT_EQ(form.clicks, 1);
+    form.SetFocus(form.go);
+    form.go.Default = false;
+    display.refreshAll();
+    QApplication::sendEvent(widget<QPushButton>("go"), &enter);
+    EXPECT_EQ(form.clicks, 2);
+
+    QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(widget<QPushButton>("go"), &ctrlTab);
+    EXPECT_EQ(form.tabs.Tab, 1);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget<QPushButton>("go"), &escape);
+    EXPECT_TRUE(form.loaded());  // not a dialog: Esc leaves it open
+    form.Unload();
+    display.refreshAll();
+}
+
+// Page captions too long to stand side by side are broken into lines until every page shows.
+TEST(FormWindow, LongPageCaptionsAllShow)
+{
+    QtFormDisplay display;
+    Sample form;
+    form.tabs.TabCaption = {"Fragment oparty na 2 krawędziach (docisk)", "Fragment oparty na 3 krawędziach (docisk)"};
+    display.show(form);
+    QApplication::processEvents();
+    auto* tabs = widget<QTabWidget>("tabs");
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+    EXPECT_TRUE(tabs->tabText(1).contains('\n'));
+    EXPECT_EQ(tabs->tabText(1).split('\n').join(' '), QString("Fragment oparty na 3 krawędziach (docisk)"));
+    EXPECT_GT(tabs->tabBar()->tabRect(1).height(), 2 * tabs->tabBar()->fontMetrics().height());
     form.Unload();
     display.refreshAll();
 }
