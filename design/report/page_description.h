@@ -22,6 +22,25 @@ struct PageFrameStyle {
     const char* bottomReserve;
 };
 
+// The lines between these two commands stay together on one page: a block that does not fit
+// below the lines before it starts on the next page.
+inline constexpr const char* kKeepBegin = "16";
+inline constexpr const char* kKeepEnd = "17";
+
+// Keeps the text lines of a report left of the picture placed last beside them.
+class BesidePicture {
+public:
+    // A picture at x = left mm, from top down by height mm.
+    void placed(double left, double top, double height);
+    // The line whose baseline stands at y mm, starting at x mm and followed by then: as it is,
+    // or cut at its blanks into lines that end before the picture when it would reach into the
+    // picture's band; then follows the last of them.
+    std::vector<std::string> fit(const std::string& text, double x, double y, const std::string& then = {}) const;
+
+private:
+    double left_ = 0, top_ = 0, bottom_ = 0;
+};
+
 // The page header the print utility draws on every page: frame, header lines 1, 2, 4, 5 and 7
 // of Nagl, and line 6 with the first page number.
 std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style);
