@@ -151,7 +151,8 @@ TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailure
     };
     const Case cases[] = {
         {&MorvoWynOK::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 3", "          -6           0\r\n",
-         "Program drukujący zakończył pracę z błędem (wynik -6).", "Morvo 2005"},
+         "Nie skonfigurowano drukarki – nic nie zostało wydrukowane.", "Morvo 2005"},
+        {&MorvoWynOK::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 3", "          -7           0\r\n", nullptr, nullptr},
         {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "          -3           0\r\n",
          "Program drukujący zakończył pracę z błędem (wynik -3).", "Morvo Ok"},
         {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "           0           0\r\n", nullptr, nullptr},

@@ -135,7 +135,13 @@ TEST_F(ResultsWindow, PrintAndMetafileCommandsWriteTheJobFirstAndTellFailures)
     };
     const Case cases[] = {
         {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -6           0\r\n",
-         "Program drukujący zakończył pracę z błędem (wynik -6)."},
+         "Nie skonfigurowano drukarki – nic nie zostało wydrukowane."},
+        {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -5           0\r\n",
+         "Program drukujący zakończył pracę z błędem (wynik -5)."},
+        // What the utility told itself, a refusing queue or a folder that is missing, is not
+        // told again.
+        {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -1           0\r\n", nullptr},
+        {&MorvoWyn::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 7", "          -7           0\r\n", nullptr},
         {&MorvoWyn::mnuDrukuj2, "1, 1.0, 0.5, 1.0, 7", "           0           0\r\n", nullptr},
         {&MorvoWyn::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 7", "           1           9\r\n", nullptr},
     };

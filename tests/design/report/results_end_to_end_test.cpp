@@ -99,13 +99,13 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 
     if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
-    messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
+    messages.expect("Nie skonfigurowano drukarki – nic nie zostało wydrukowane.");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
 }
 
-// A print to a default queue that its administrator stopped is told, and the first page of the
-// next print stays where it was.
+// A print to a default queue that its administrator stopped is told by the utility alone, and
+// the first page of the next print stays where it was.
 TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
 {
     test::PrivateCups cups;
@@ -118,7 +118,6 @@ TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
     const Integer firstPage = k.Strona;
 
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
-    messages.expect("Program drukujący zakończył pracę z błędem (wynik -1).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
     w.menuClick(w.mnuPowrot);
