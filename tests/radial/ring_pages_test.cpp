@@ -17,6 +17,7 @@ namespace morvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::pageOf;
 using test::RecordedPage;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
@@ -68,34 +69,9 @@ protected:
             inputs.expect(kLabelPrompt, "Stopa P-1");
             w.menuClick(*command);
             EXPECT_TRUE(messages.allShown());
-            std::vector<RecordedPage> pages;
-            for (const auto& page : utility.pages()) pages.emplace_back(*page);
-            outputs.push_back(std::move(pages));
+            outputs.push_back(test::recordedPages(utility));
         }
         return outputs;
-    }
-
-    // Below the header frame on every page after the first: each text's top and each picture.
-    static void expectNothingInTheHeader(const std::vector<RecordedPage>& pages, const std::array<std::string, 8>& Nagl)
-    {
-        for (std::size_t p = 1; p < pages.size(); ++p) {
-            const RecordedPage& page = pages[p];
-            ASSERT_GT(page.frameBottom, 0);
-            for (const auto& text : page.texts) {
-                const bool header = std::find(Nagl.begin(), Nagl.end(), text.text) != Nagl.end() ||
-                                    text.text.starts_with("Strona") || text.text == " ";
-                if (!header) EXPECT_GT(text.top, page.frameBottom) << "page " << p + 1 << ": " << text.text;
-            }
-            for (const auto& picture : page.pictures) EXPECT_GT(picture.top, page.frameBottom) << "page " << p + 1;
-        }
-    }
-
-    // The page that holds the text; -1 when none does.
-    static int pageOf(const std::vector<RecordedPage>& pages, const std::string& text)
-    {
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            if (pages[p].has(text)) return static_cast<int>(p);
-        return -1;
     }
 
     test::TempDir dir;
@@ -125,7 +101,7 @@ TEST_F(RingPages, TheAnchorBlockStaysWithItsDrawingBelowTheHeaderOfPageTwo)
 
     for (const auto& pages : printedPages()) {
         ASSERT_GE(pages.size(), 2u);
-        expectNothingInTheHeader(pages, w.report.Nagl);
+        EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
         const int anchorPage = pageOf(pages, k.Linie_dobor[1]);
         ASSERT_GE(anchorPage, 0);
         for (int i = 2; i <= k.Ile_dobor; ++i)
@@ -145,7 +121,7 @@ TEST_F(RingPages, EachOfSixCasesStaysOnOnePage)
     MorvoWynOK& w = window.get();
     for (const auto& pages : printedPages()) {
         ASSERT_GE(pages.size(), 2u);
-        expectNothingInTheHeader(pages, w.report.Nagl);
+        EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
         for (int n = 1; n <= 6; ++n) {
             const int page = pageOf(pages, ringCaseCaption(k, n));
             ASSERT_GE(page, 0) << n;

@@ -11,6 +11,7 @@
 #include "support/paged_output.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,7 +40,6 @@ public:
 
     // The pages of the last print or metafile save.
     const std::vector<std::unique_ptr<device::RecordingDevice>>& pages() const { return pages_->pages; }
-    int runs = 0;
 
 private:
     // Hands the renderer the pages kept here.
@@ -59,7 +59,6 @@ private:
 
     std::unique_ptr<device::PageOutput> record(device::DeviceCaps caps)
     {
-        ++runs;
         pages_ = std::make_unique<PagedOutput>(caps);
         return std::make_unique<Borrowed>(*pages_);
     }
@@ -107,5 +106,41 @@ struct RecordedPage {
     std::vector<device::Rect> pictures;
     int frameBottom = 0;  // the lowest line drawn: the header frame's
 };
+
+inline std::vector<RecordedPage> recordedPages(const RecordingUtility& utility)
+{
+    std::vector<RecordedPage> pages;
+    for (const auto& page : utility.pages()) pages.emplace_back(*page);
+    return pages;
+}
+
+// The page that holds the text; -1 when none does.
+inline int pageOf(const std::vector<RecordedPage>& pages, const std::string& text)
+{
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        if (pages[p].has(text)) return static_cast<int>(p);
+    return -1;
+}
+
+// What reaches into the header frame on the pages after the first: texts whose top, and
+// pictures whose top, stand above the frame's bottom line. The header's own texts are its
+// lines, its page number and its blank.
+inline std::vector<std::string> drawnIntoTheHeader(const std::vector<RecordedPage>& pages,
+                                                   const std::array<std::string, 8>& Nagl)
+{
+    std::vector<std::string> found;
+    for (std::size_t p = 1; p < pages.size(); ++p) {
+        const RecordedPage& page = pages[p];
+        if (page.frameBottom == 0) found.push_back("page " + std::to_string(p + 1) + " without its frame");
+        for (const auto& text : page.texts) {
+            const bool header = std::find(Nagl.begin(), Nagl.end(), text.text) != Nagl.end() ||
+                                text.text.starts_with("Strona") || text.text == " ";
+            if (!header && text.top <= page.frameBottom) found.push_back("page " + std::to_string(p + 1) + ": " + text.text);
+        }
+        for (const auto& picture : page.pictures)
+            if (picture.top <= page.frameBottom) found.push_back("page " + std::to_string(p + 1) + ": a picture");
+    }
+    return found;
+}
 
 }  // namespace morvo::test
