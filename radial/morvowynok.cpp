@@ -94,7 +94,10 @@ void MorvoWynOK::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Naglowek();
-    buildReport();
+    {
+        const BusyPointer busy(s_.forms.display);
+        buildReport();
+    }
     const bool ok = k.Sruby_ok && k.Wynik_jest;
     setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
     mnuDobor_kotwy.Enabled = ok;

@@ -105,8 +105,11 @@ void MorvoWyn::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Picture3.Visible = Picture4.Visible = Picture5.Visible = false;
-    copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
-    saveCaseSketches();
+    {
+        const BusyPointer busy(s_.forms.display);
+        copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
+        saveCaseSketches();
+    }
     Naglowek();
     Podglad_z_pliku = !s_.system.ntFamily();
     if (Zapisz_wyd()) renderPreview(k.Strona);

@@ -193,13 +193,17 @@ std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integ
         style.firstMark, "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
         "14,0.,0.,1",   "14,0.,15.,0",   "14,177.,15.,1", "14,143.,15.,0", "14,143.,30.,1",
     };
+    // Each line as much of it as its part of the frame holds: the whole width above the middle
+    // line, the part left of the page number's divider below it.
+    constexpr double kHeaderText = 3.5, kUpperWidth = 177.0 - 3.0 - 1.0, kLowerWidth = 143.0 - 3.0 - 1.0;
     for (int line = 1; line <= 2; ++line) {
         lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
-        lines.push_back(Nagl[line]);
+        lines.push_back(cutToWidth(Nagl[line], kUpperWidth, kHeaderText));
     }
-    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[4],
-                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", Nagl[5],
-                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[7],
+    const auto lower = [&](int line) { return cutToWidth(Nagl[line], kLowerWidth, kHeaderText); };
+    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", lower(4),
+                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", lower(5),
+                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", lower(7),
                                "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
                                Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), style.blankText, " ",
                                style.bottomReserve});

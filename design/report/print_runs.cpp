@@ -72,6 +72,7 @@ bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
 
 bool PrintRuns::run(PrintMode mode) const
 {
+    const BusyPointer busy(s_.forms.display);
     const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName, {(jobDir(mode) / kPrintJobFileName).string()});
     if (outcome == ProgramRunner::Outcome::Ended) return true;
     tell(outcome == ProgramRunner::Outcome::NotStarted

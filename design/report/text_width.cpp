@@ -1,6 +1,7 @@
 #include "report/text_width.h"
 
 #include "text/cp1250.h"
+#include "text/utf8.h"
 
 #include <array>
 
@@ -36,6 +37,16 @@ double textWidthMm(std::string_view utf8, double heightMm)
     for (const unsigned char byte : utf8ToCp1250(utf8))
         if (byte >= 32) units += kAdvances[byte - 32];
     return static_cast<double>(units) * heightMm / kUnitsPerEm;
+}
+
+std::string cutToWidth(const std::string& utf8, double widthMm, double heightMm)
+{
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < utf8.size(); end = next) {
+        nextCodePoint(utf8, next);
+        if (textWidthMm(std::string_view(utf8).substr(0, next), heightMm) > widthMm) break;
+    }
+    return utf8.substr(0, end);
 }
 
 std::vector<std::string> wrapToWidth(const std::string& utf8, double widthMm, double heightMm)

@@ -1,4 +1,5 @@
 #include "report/page_description.h"
+#include "report/text_width.h"
 #include "report_fixture.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
@@ -140,6 +141,24 @@ TEST(PageDescription, LinesBesideAPictureEndLeftOfIt)
     // Below the sketch a line keeps its whole length.
     EXPECT_NE(std::find(lines.begin(), lines.end(), fixture.k.Linie_wyn[3]), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Nośność kotwy na wyrywanie z betonu przy"), lines.end());
+}
+
+TEST(PageDescription, TheHeaderFrameHoldsAsMuchOfALongProjectNameAsFitsLeftOfThePageNumber)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    std::string name;
+    for (int i = 0; i < 20; ++i) name += "Hala nr " + std::to_string(i) + " ";
+    fixture.report.Nagl[4] = name;  // 200 characters
+    const auto frame = Ramka_strony(fixture.report, fixture.k);
+    const auto at = std::find(frame.begin(), frame.end(), "3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5");
+    ASSERT_NE(at, frame.end());
+    const std::string shown = *(at + 1);
+    EXPECT_TRUE(name.starts_with(shown));
+    EXPECT_LE(textWidthMm(shown, 3.5), 139.0);  // from x = 3 mm to 1 mm before the divider at 143 mm
+    EXPECT_GT(textWidthMm(name.substr(0, shown.size() + 1), 3.5), 139.0);
+    EXPECT_EQ(fixture.report.Nagl[4], name);  // the report keeps it whole
+    EXPECT_EQ(*(at + 3), fixture.report.Nagl[5]);  // a line that fits stays as it is
 }
 
 TEST(PageDescription, ZapiszWydWritesBothFilesInCodePage1250)
