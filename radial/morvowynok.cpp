@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kTitle = kRingProgramTitle;
 constexpr const char* kPreviewPicture = "Morvorad_podglad.bmp";
 constexpr double kInputBoxPlace = 0.45;   // of the screen's width and height
+constexpr const char* kRingHelpFileName = "Morvorad.html";
 
 }  // namespace
 
@@ -41,6 +42,7 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
           return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, workDir_);
       })
 {
+    helpFile_ = kRingHelpFileName;
     add(Picture4, "Picture4", pixels(0, 0, 10, 10)).Visible = false;
     for (int i = 0; i < MorvoKOK::kMaxCases; ++i)
         add(Picture5[i], indexed("Picture5", i), pixels(0, 0, 10, 10)).Visible = false;

@@ -98,6 +98,6 @@ void ResultsWindow::mnuPowrot_Click()
     Unload();
 }
 
-void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
+void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / helpFile_, kResultsHelpContext); }
 
 }  // namespace morvo

@@ -45,6 +45,7 @@ protected:
     void renderPreview(Integer firstPage);
 
     const ResultsServices& s_;
+    std::string helpFile_ = kHelpFileName;
     std::filesystem::path programDir_;
     std::filesystem::path workDir_;
     PrintRuns runs_;

@@ -262,6 +262,31 @@ TEST_F(RingResultsWindow, ReturnTakesTheNextPageAndKeepsTheLabel)
     EXPECT_TRUE(input.visible());
 }
 
+TEST_F(RingResultsWindow, HelpOpensTheRingProgramsPageAtItsResultsWindow)
+{
+    MorvoWynOK& w = open();
+    w.menuClick(w.mnuPomoc);
+    EXPECT_EQ(help.shown(), (std::vector<ScriptedHelpViewer::Request>{{dir / "Morvorad.html", 100}}));
+}
+
+// The hourglass pointer stands while the preview is built and the print utility runs, and only
+// then.
+TEST_F(RingResultsWindow, TheBusyPointerStandsWhileTheUtilityRuns)
+{
+    std::vector<int> busyDuringRuns;
+    utility.whileRunning = [&] { busyDuringRuns.push_back(display.busy()); };
+    MorvoWynOK& w = open();
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_EQ(busyDuringRuns, (std::vector<int>{1, 1}));
+    EXPECT_EQ(display.busy(), 0);
+    utility.outcome = ProgramRunner::Outcome::NotStarted;  // a failed run gives the pointer back too
+    messages.expect("Nie można uruchomić programu drukującego Q17_drk.");
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_EQ(display.busy(), 0);
+}
+
 // A file that cannot be written is told and leaves nothing behind.
 TEST_F(RingResultsWindow, AnExportThatCannotBeWrittenIsTold)
 {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
         const std::filesystem::path jobFile = arguments.at(0);
         const std::filesystem::path jobDir = jobFile.parent_path();
         EXPECT_EQ(jobFile.filename(), "W_KK.txt");
+        if (whileRunning) whileRunning();
         if (outcome != Outcome::Ended) return outcome;
         const auto job = readTextLines(jobFile).value();
         const bool preview = job[0].starts_with("3,") || job[0].starts_with("-2,");
@@ -50,6 +52,7 @@ public:
     }
 
     Outcome outcome = Outcome::Ended;
+    std::function<void()> whileRunning;
     std::string result = "           1           3\r\n";
     std::string previewResult = "           1           9\r\n";
     bool picture = true;
