@@ -9,8 +9,10 @@
 #include "qt/qt_renderer.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvowynok.h"
+#include "ring_form_input.h"
 #include "report/artwork.h"
 #include "support/format_locale_guard.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -56,27 +58,11 @@ protected:
     {
         input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
         display.show(*input);
-        Morvo3OK& f = *input;
-        f.selectTab(f.SSTab1, 1);
-        f.edit(f.Text3, "600");
-        f.edit(f.Text4, "300");
-        f.edit(f.Text1, "6");
-        f.SetFocus(f.Text3);
-        f.selectTab(f.SSTab1, 3);
-        f.edit(f.Text11, "450");
-        f.edit(f.Text12, "8");
-        f.choose(f.cmbFi, 3);
-        f.selectTab(f.SSTab1, 2);
-        const std::array<std::array<const char*, 3>, 6> loads = {{{"500", "300", "20"}, {"800", "10", "0"},
-                                                                  {"300", "250", "40"}, {"1500", "20", "10"},
-                                                                  {"400", "200", "0"}, {"900", "30", "100"}}};
-        for (int row = 0; row < 6; ++row) {
-            f.edit(f.Text6[row], loads[row][0]);
-            f.edit(f.Text7[row], loads[row][1]);
-            f.edit(f.Text5[row], loads[row][2]);
-        }
+        test::enterRing(*input, {{"500", "300", "20"}, {"800", "10", "0"}, {"300", "250", "40"},
+                                 {"1500", "20", "10"}, {"400", "200", "0"}, {"900", "30", "100"}},
+                        3);
         inputs.expect(kLabelPrompt, "Stopa P-1");
-        f.click(f.cmdOblicz);
+        input->click(input->cmdOblicz);
     }
 
     // A window of the same computation whose utility runs here with a scripted save dialog.
@@ -115,12 +101,7 @@ TEST_F(RingEndToEnd, ThePreviewShowsTheWholeReportAndTheAnchorJoinsIt)
     EXPECT_FALSE(fs::exists(dir / "SzkicOK2.bmp"));
     ASSERT_EQ(w.StatusBar1.Panels[2].Text, "OK");
 
-    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
-    display.expectModal("Dobor_morvo", [](Form& form) {
-        auto& dialog = static_cast<Dobor_morvo&>(form);
-        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
-        dialog.click(dialog.cmdOK);
-    });
+    test::expectHookedAnchor(display, inputs, "50");
     w.menuClick(w.mnuDobor_kotwy);
     ASSERT_TRUE(display.allShown());
     ASSERT_TRUE(messages.allShown());

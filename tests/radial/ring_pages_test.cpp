@@ -5,7 +5,9 @@
 #include "qt/qt_renderer.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvowynok.h"
+#include "ring_form_input.h"
 #include "support/format_locale_guard.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/recording_utility.h"
 #include "support/scripted_services.h"
@@ -34,28 +36,13 @@ protected:
 
     // A ring of 600 / 300 mm with eight 30 mm bolts of St3S on 450 mm, loaded by the cases given
     // as N [kN], M [kNm] and V [kN].
-    void compute(const std::vector<std::array<const char*, 3>>& loads)
+    void compute(const test::RingLoads& loads)
     {
         input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
         display.show(*input);
-        Morvo3OK& f = *input;
-        f.selectTab(f.SSTab1, 1);
-        f.edit(f.Text3, "600");
-        f.edit(f.Text4, "300");
-        f.edit(f.Text1, std::to_string(loads.size()));
-        f.SetFocus(f.Text3);
-        f.selectTab(f.SSTab1, 3);
-        f.edit(f.Text11, "450");
-        f.edit(f.Text12, "8");
-        f.choose(f.cmbFi, 4);
-        f.selectTab(f.SSTab1, 2);
-        for (std::size_t row = 0; row < loads.size(); ++row) {
-            f.edit(f.Text6[row], loads[row][0]);
-            f.edit(f.Text7[row], loads[row][1]);
-            f.edit(f.Text5[row], loads[row][2]);
-        }
+        test::enterRing(*input, loads, 4);  // 30 mm
         inputs.expect(kLabelPrompt, "Stopa P-1");
-        f.click(f.cmdOblicz);
+        input->click(input->cmdOblicz);
         ASSERT_TRUE(messages.allShown());
         ASSERT_TRUE(inputs.allAsked());
     }
@@ -89,12 +76,7 @@ TEST_F(RingPages, TheAnchorBlockStaysWithItsDrawingBelowTheHeaderOfPageTwo)
 {
     compute({{"500", "300", "40"}, {"200", "350", "60"}});
     MorvoWynOK& w = window.get();
-    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "80");
-    display.expectModal("Dobor_morvo", [](Form& form) {
-        auto& dialog = static_cast<Dobor_morvo&>(form);
-        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
-        dialog.click(dialog.cmdOK);
-    });
+    test::expectHookedAnchor(display, inputs, "80");
     w.menuClick(w.mnuDobor_kotwy);
     ASSERT_TRUE(display.allShown());
     ASSERT_NE(k.Linie_dobor[1].find("F-30-1900"), std::string::npos) << k.Linie_dobor[1];

@@ -4,6 +4,7 @@
 #include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
 #include "report/page_description.h"
+#include "support/detail_dialog_answers.h"
 #include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
@@ -265,16 +266,7 @@ TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRendered
     w.menuClick(w.mnuDalsze_obl);
     EXPECT_TRUE(w.mnuGrub_blachy.Enabled);
 
-    display.expectModal("Grub_bla", [](Form& form) {
-        auto& plate = dynamic_cast<Grub_bla&>(form);
-        plate.choose(plate.cmbStalb, 1);
-        plate.selectTab(plate.SSTab1, 0);
-        plate.edit(plate.Text1[0], "120");
-        plate.edit(plate.Text2[0], "60");
-        plate.edit(plate.Text3[0], "50");
-        plate.click(plate.cmdOblicz1);
-        plate.click(plate.cmdOK);
-    });
+    test::expectPlateCases(display, false);
     w.menuClick(w.mnuDalsze_obl);
     w.menuClick(w.mnuGrub_blachy);
     EXPECT_TRUE(display.allShown());

@@ -12,6 +12,7 @@
 #include "report/page_description.h"
 #include "report/report_blocks.h"
 #include "support/format_locale_guard.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/recording_utility.h"
 #include "support/scripted_services.h"
@@ -76,22 +77,7 @@ struct Copy {
     void addPlateCases()
     {
         MorvoWyn& w = window.get();
-        s.display.expectModal("Grub_bla", [](Form& form) {
-            auto& plate = dynamic_cast<Grub_bla&>(form);
-            plate.choose(plate.cmbStalb, 1);
-            plate.selectTab(plate.SSTab1, 0);
-            plate.edit(plate.Text1[0], "120");
-            plate.edit(plate.Text2[0], "60");
-            plate.edit(plate.Text3[0], "50");
-            plate.click(plate.cmdOblicz1);
-            plate.selectTab(plate.SSTab1, 2);
-            plate.edit(plate.Text1[4], "250");
-            plate.edit(plate.Text2[5], "150");
-            plate.edit(plate.Text2[6], "100");
-            plate.edit(plate.Text3[6], "40");
-            plate.click(plate.cmdOblicz51);
-            plate.click(plate.cmdOK);
-        });
+        test::expectPlateCases(s.display, true);
         w.menuClick(w.mnuDalsze_obl);
         w.menuClick(w.mnuGrub_blachy);
         ASSERT_TRUE(s.display.allShown());
@@ -100,12 +86,7 @@ struct Copy {
     void addAnchor()
     {
         MorvoWyn& w = window.get();
-        s.inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "60");
-        s.display.expectModal("Dobor_morvo", [](Form& form) {
-            auto& dialog = static_cast<Dobor_morvo&>(form);
-            dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
-            dialog.click(dialog.cmdOK);
-        });
+        test::expectHookedAnchor(s.display, s.inputs, "60");
         w.menuClick(w.mnuDalsze_obl);
         w.menuClick(w.mnuDobor_kotwy);
         ASSERT_TRUE(s.display.allShown());
