@@ -22,9 +22,9 @@ constexpr const char* kTextTail = ",1,,3.2,1.,0.,0,0,0,400,5";
 // lines at x = 7 mm, then the cases, maxima and anchor block at x = 6 mm.
 class RingDocumentWriter {
 public:
-    RingDocumentWriter(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir,
+    RingDocumentWriter(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& reportDir,
                        std::vector<std::string>& lines)
-        : report_(report), k_(k), programDir_(programDir), lines_(lines)
+        : report_(report), k_(k), reportDir_(reportDir), lines_(lines)
     {
     }
 
@@ -81,7 +81,7 @@ private:
     void picture(const std::string& command, const std::string& file)
     {
         lines_.push_back(command);
-        lines_.push_back((programDir_ / file).string());
+        lines_.push_back((reportDir_ / file).string());
     }
 
     // The empty line, then the case on one page with its sketch.
@@ -128,7 +128,7 @@ private:
 
     const RingReport& report_;
     const MorvoKOK& k_;
-    const std::filesystem::path& programDir_;
+    const std::filesystem::path& reportDir_;
     std::vector<std::string>& lines_;
     Single y_ = kFirstBodyLine;
     BesidePicture beside_;
@@ -142,17 +142,17 @@ std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK&
 }
 
 std::vector<std::string> ringDocument(const RingReport& report, const MorvoKOK& k,
-                                      const std::filesystem::path& programDir)
+                                      const std::filesystem::path& reportDir)
 {
     std::vector<std::string> lines = ringPageFrame(report, k);
-    RingDocumentWriter(report, k, programDir, lines).write();
+    RingDocumentWriter(report, k, reportDir, lines).write();
     return lines;
 }
 
-void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir)
+void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& reportDir)
 {
-    writeTextLines(programDir / kRingPageHeaderFileName, ringPageFrame(report, k));
-    writeTextLines(programDir / kRingDocumentFileName, ringDocument(report, k, programDir));
+    writeTextLines(reportDir / kRingPageHeaderFileName, ringPageFrame(report, k));
+    writeTextLines(reportDir / kRingDocumentFileName, ringDocument(report, k, reportDir));
 }
 
 }  // namespace morvo

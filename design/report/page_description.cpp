@@ -26,9 +26,9 @@ std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
 // Writes the report body from y = 85 mm downwards, a text line every 4.5 mm.
 class DocumentWriter {
 public:
-    DocumentWriter(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir,
+    DocumentWriter(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir,
                    std::vector<std::string>& lines)
-        : report_(report), k_(k), programDir_(programDir), lines_(lines)
+        : report_(report), k_(k), reportDir_(reportDir), lines_(lines)
     {
     }
 
@@ -67,7 +67,7 @@ private:
     void picture(const std::string& command, const std::string& file)
     {
         lines_.push_back(command);
-        lines_.push_back((programDir_ / file).string());
+        lines_.push_back((reportDir_ / file).string());
     }
 
     // A picture at x mm whose top stands at top mm, with the lines beside it kept left of it.
@@ -162,7 +162,7 @@ private:
 
     const ReportText& report_;
     const MorvoK& k_;
-    const std::filesystem::path& programDir_;
+    const std::filesystem::path& reportDir_;
     std::vector<std::string>& lines_;
     Single poz_Y_ = kFirstBodyLine;
     int nrOmega_ = 1;
@@ -216,10 +216,10 @@ std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
 }
 
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
-                                        const std::filesystem::path& programDir)
+                                        const std::filesystem::path& reportDir)
 {
     std::vector<std::string> lines = Ramka_strony(report, k);
-    DocumentWriter(report, k, programDir, lines).write();
+    DocumentWriter(report, k, reportDir, lines).write();
     return lines;
 }
 
@@ -230,10 +230,10 @@ std::string pictureBox(double widthMm, double heightMm)
 
 std::string caseSketchFileName(int n) { return "morvosz" + std::to_string(n) + ".bmp"; }
 
-void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir)
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir)
 {
-    writeTextLines(programDir / kPageHeaderFileName, Ramka_strony(report, k));
-    writeTextLines(programDir / kDocumentFileName, reportDocument(report, k, programDir));
+    writeTextLines(reportDir / kPageHeaderFileName, Ramka_strony(report, k));
+    writeTextLines(reportDir / kDocumentFileName, reportDocument(report, k, reportDir));
 }
 
 }  // namespace morvo

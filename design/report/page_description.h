@@ -48,9 +48,9 @@ std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integ
 // The main program's page header.
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);
 
-// The whole report as page-description commands; pictures are named in programDir.
+// The whole report as page-description commands; pictures are named in reportDir.
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
-                                        const std::filesystem::path& programDir);
+                                        const std::filesystem::path& reportDir);
 
 // The width and height of a picture's box in a picture command, mm: "52.9, 34.7".
 std::string pictureBox(double widthMm, double heightMm);
@@ -58,7 +58,7 @@ std::string pictureBox(double widthMm, double heightMm);
 // The per-case plan sketch file of case n.
 std::string caseSketchFileName(int n);
 
-// Writes the page-header file and the document file into programDir. Throws FileWriteError.
-void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir);
+// Writes the page-header file and the document file into reportDir. Throws FileWriteError.
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir);
 
 }  // namespace morvo
