@@ -305,7 +305,9 @@ void Morvo3OK::takeRingFields()
 bool Morvo3OK::Zapisz_konfiguracje()
 {
     if (const auto printed = readPrintResult(workDir_)) {
-        if (printed->wynik <= 0) s_.messageBox.show(Message("Złe zakonczenie wydruku"));
+        // A failure the print utility told itself is not told again.
+        if (printed->wynik <= 0 && !utilityToldTheUser(printed->wynik))
+            s_.messageBox.show(Message("Złe zakonczenie wydruku"));
         else if (printed->nr_nast >= 1) k.Strona = printed->nr_nast;
     }
     takeRingFields();
