@@ -49,6 +49,7 @@ bool Interpreter::endOfInput()
         current_ = Input::Main;
         j_max_y -= iy_os;
         log_.line("j_max_y(po korekcie) iy_os=" + rightAligned(long{j_max_y}, 8) + rightAligned(long{iy_os}, 8));
+        headerHeight_ = iy_os;
         iy_os = 0;
         return true;
     case Input::Deferred: return false;
@@ -207,8 +208,8 @@ void Interpreter::execute(const KeepEnd&)
 }
 
 // The block is read again and drawn; when it does not fit below the current position, on the
-// next page with its top one line below the header. A block taller than a page breaks where it
-// stands.
+// next page with its top one line below the header. A block taller than a page under its
+// header breaks where it stands.
 void Interpreter::endKeepBlock()
 {
     const int height = blockTop_ ? blockBottom_ - *blockTop_ : 0;
@@ -216,7 +217,8 @@ void Interpreter::endKeepBlock()
               rightAligned(long{height}, 8) + rightAligned(long{j_max_y}, 8));
     main_.stepBack(main_.position() - blockResume_);
     measuring_ = false;
-    if (!blockTop_ || blockBottom_ <= bottomLimit() || height > bottomLimit() - s_.initial_y) return;
+    const int room = bottomLimit() - s_.initial_y - headerHeight_ - s_.line_height;
+    if (!blockTop_ || blockBottom_ <= bottomLimit() || height > room) return;
     log_.line(" Wysokosc niezbedna wszedl bo" + rightAligned(long{blockBottom_}, 8) + rightAligned(long{bottomLimit()}, 8));
     startNextPage(advanceBringingUp(*blockTop_));
     changePage();

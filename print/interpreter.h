@@ -138,6 +138,7 @@ private:
     long j_max_y = 0;                // grows by a page height at every page: wider than int
     int j_Sto = 0;
     int iy_os = 0;                   // how far down the page header drew during its replay
+    int headerHeight_ = 0;           // iy_os of the last replay
     bool measuring_ = false;
     std::size_t blockResume_ = 0;    // main-file position after WYD_KEEP_BEGIN
     std::optional<int> blockTop_;    // extent of the block's drawings on the current page

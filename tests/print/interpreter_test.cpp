@@ -360,6 +360,15 @@ TEST_F(InterpreterTest, AKeepBlockIsMeasuredByItsPicturesToo)
                             std::vector<std::string>{"17"},
                         kFramedHeader, OutputKind::MetafileFile, kShortPage}));
     EXPECT_EQ(words(0).back(), "Blok 90");
+
+    // Nor is one that a page holds, but not below its header: 735 pixels where a page has 661
+    // below the frame and a line.
+    ASSERT_TRUE(render({lines(30, 110) + std::vector<std::string>{"16"} + lines(120, 190, "Blok") +
+                            std::vector<std::string>{"17"},
+                        kFramedHeader, OutputKind::MetafileFile, kShortPage}));
+    ASSERT_GE(pageCount(), 2u);
+    EXPECT_EQ(words(1), (std::vector<std::string>{"Stopa", " ", "Linia 100", "Linia 110", "Blok 120", "Blok 130",
+                                                  "Blok 140", "Blok 150", "Blok 160"}));
 }
 
 TEST_F(InterpreterTest, KeepBlocksWithoutEndOrWithPageControlInside)
