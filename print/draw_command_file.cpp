@@ -75,7 +75,10 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
     const long started = output->startDocument(request.documentName);
     if (started <= 0) {
         log_.line("StartDoc failed, code=" + rightAligned(started, 12));
-        if (const std::string why = output->refusal(); !why.empty()) notices_.show(Message(why, MsgIcon::Critical, "Q17_drk"));
+        // Told here, with the queue's own reason where it gives one, so the design program need not.
+        const std::string why = output->refusal();
+        notices_.show(Message(why.empty() ? "Drukarka nie przyjęła wydruku – nic nie zostało wydrukowane." : why,
+                              MsgIcon::Critical, "Q17_drk"));
         return {started, 0};
     }
     applyDrawingState(state, output->context());

@@ -33,10 +33,13 @@ long Interpreter::pageOffset() const { return current_ == Input::Main ? j_max_y 
 device::Point Interpreter::topLeft() const { return {s_.initial_x, s_.initial_y}; }
 
 // A document Y of the main command file, or a Y from the top margin of any other input.
-int Interpreter::documentY(double mm)
+int Interpreter::documentY(double mm) { return clampedSum(long{s_.initial_y} + pixelsY(mm) - pageOffset()); }
+
+int Interpreter::headerY(double mm)
 {
-    if (!measuring_ && kind_ == OutputKind::Printer && current_ == Input::Main) mm = shift_.apply(mm, log_);
-    return clampedSum(long{s_.initial_y} + pixelsY(mm) - pageOffset());
+    const int y = pixelsY(mm);
+    if (current_ == Input::Header) iy_os = std::max(iy_os, y);
+    return clampedSum(long{s_.initial_y} + y);
 }
 
 void Interpreter::recordPosition()
@@ -67,10 +70,12 @@ void Interpreter::execute(const MoveDraw& command)
     lastY_ = command.y.mm;
     device::Point point{clampedSum(long{s_.initial_x} + pixelsX(command.x.mm) + (fromRight ? s_.line_width : 0)), 0};
     // An edge-anchored Y counts from the bottom of the page in hand, like a text's.
-    point.y = fromBottom ? clampedSum(long{s_.initial_y} + pixelsY(command.y.mm) + s_.max_y) : documentY(command.y.mm);
+    if (fromBottom) point.y = clampedSum(long{s_.initial_y} + pixelsY(command.y.mm) + s_.max_y);
+    else point.y = current_ == Input::Header ? headerY(command.y.mm) : documentY(command.y.mm);
     iy_old = point.y;
+    measure(point.y, point.y);
     if (measuring_) return;
-    if (overflows(point)) return breakPage();
+    if (overflows(point)) return breakPage(point.y);
     if (drawFlag_ > 0) {
         const device::Point line[] = {previous_, point};
         dc().polyline(line);
@@ -96,8 +101,11 @@ void Interpreter::execute(const Polyline& command)
         points.push_back(point);
         reachX(point.x);
     }
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](const auto& a, const auto& b) { return a.y < b.y; });
+    measure(top->y, bottom->y);
     if (measuring_) return;
-    if (overflow) return breakPage();
+    if (overflow) return breakPage(top->y);
     dc().polyline(points);
     recordPosition();
     previous_ = points.front();
@@ -126,14 +134,14 @@ void Interpreter::execute(const Text& command)
         }
         if (given(command.y)) {
             iy_old = point.y;
-            if (measuring_) h_max = std::max(h_max, point.y - blockStart_);
+            measure(point.y - s_.line_height, point.y);
         }
         if (current_ == Input::Header && command.y.base == Coordinate::Base::Margin)
             iy_os = std::max(iy_os, pixelsY(command.y.mm));
     }
     if (measuring_) return;
     // Overflowing, the text goes whole to the next page: its font, number and lines there.
-    if (overflows(point)) return breakPage();
+    if (overflows(point)) return breakPage(point.y - s_.line_height);
     previous_ = point;
     if (!command.atPreviousPoint) dc().moveTo(point);
     makeFont(command.font);
@@ -214,20 +222,20 @@ void Interpreter::execute(const Shape& command)
     iy_old = centre.y;
     if (command.a) a_ = *command.a;
     if (command.b) b_ = *command.b;
-    if (measuring_) return;
-    if (overflows(centre)) return breakPage();
-    previous_ = centre;
     const double factor = command.ellipse ? 1.0 : 0.5;
     const int ra = clampedPixels(a_ * s_.pixelsPerMmX * factor);
-    int rb = ra;
-    if (b_ > 0) rb = clampedPixels(b_ * s_.pixelsPerMmY * factor);
-    else b_ = a_;
+    const int rb = b_ > 0 ? clampedPixels(b_ * s_.pixelsPerMmY * factor) : ra;
+    measure(centre.y - rb, centre.y + rb);
+    if (measuring_) return;
+    if (overflows(centre)) return breakPage(centre.y - rb);
+    previous_ = centre;
+    if (b_ <= 0) b_ = a_;
     device::Point first{centre.x - ra, centre.y - rb};
     device::Point second{centre.x + ra, centre.y + rb};
     reachX(first.x);
     reachX(second.x);
     const bool overflow = overflows(first);
-    if (overflows(second) || overflow) return breakPage();
+    if (overflows(second) || overflow) return breakPage(centre.y - rb);
     if (command.fill && *command.fill != fill_) {
         fill_ = *command.fill;
         dc().selectBrush(fill_ >= 1 ? device::Brush::Hollow : device::Brush::White);
@@ -247,13 +255,13 @@ void Interpreter::execute(const Bitmap& command)
     iy_old = corner.y;
     const int w = pixelsX(bitmapWidth_);
     const int h = pixelsY(bitmapHeight_);
+    measure(corner.y, corner.y + h);
     if (measuring_) return;
     reachX(corner.x + w);
-    if (kind_ == OutputKind::Printer) {
-        device::Point bottom{corner.x, corner.y + h};
-        if (overflows(bottom)) return breakPage();
-        corner.x = std::min(bottom.x, s_.initial_x + s_.line_width - w);
-    }
+    // A picture goes to the next page whole, on every paged output.
+    device::Point bottom{corner.x, corner.y + h};
+    if (overflows(bottom)) return breakPage(corner.y);
+    if (kind_ == OutputKind::Printer) corner.x = std::min(bottom.x, s_.initial_x + s_.line_width - w);
     previous_ = corner;
     drawBitmap({corner.x, corner.y, corner.x + w, corner.y + h}, command.path);
 }

@@ -6,21 +6,6 @@
 
 namespace morvo::print {
 
-double MillimetreShift::apply(double y, DebugLog& log)
-{
-    if (pageChanged_) {
-        offset_ += y - largest_;
-        pageChanged_ = false;
-        log.line(" korekta po zmianie strony x2,m_x2,d_x2" + rightAligned(y, 10, 2) + rightAligned(largest_, 10, 2) +
-                 rightAligned(offset_, 10, 2));
-    }
-    if (y > largest_) {
-        previousLargest_ = largest_;
-        largest_ = y;
-    }
-    return y - offset_;
-}
-
 Interpreter::Interpreter(device::PageOutput& output, DrawingState& state, OutputKind kind, long j_c,
                          LineSource& main, LineSource* header, DebugLog& log, MessageBox& notices)
     : output_(output), s_(state), kind_(kind), j_c_(j_c), main_(main), header_(header), log_(log),
@@ -64,6 +49,7 @@ bool Interpreter::endOfInput()
         current_ = Input::Main;
         j_max_y -= iy_os;
         log_.line("j_max_y(po korekcie) iy_os=" + rightAligned(long{j_max_y}, 8) + rightAligned(long{iy_os}, 8));
+        headerHeight_ = iy_os;
         iy_os = 0;
         return true;
     case Input::Deferred: return false;
@@ -127,16 +113,25 @@ bool Interpreter::overflows(device::Point& point)
     return true;
 }
 
+void Interpreter::measure(int top, int bottom)
+{
+    if (!measuring_ || current_ != Input::Main) return;
+    blockTop_ = std::min(blockTop_.value_or(top), top);
+    blockBottom_ = std::max(blockBottom_, bottom);
+}
+
 // The command that did not fit is read again on the next page, after its header.
-void Interpreter::breakPage()
+void Interpreter::breakPage(int top)
 {
     main_.stepBack(main_.position() - commandStart_);
     brokeAt_ = commandStart_;
     brokePage_ = true;
-    shift_.forgetLatest();
-    startNextPage(s_.max_y - j_Sto - s_.line_height);
+    startNextPage(advanceBringingUp(top));
     changePage();
 }
+
+// The header replay then moves the main file's lines down by the header's height.
+int Interpreter::advanceBringingUp(int top) const { return std::max(0, top - s_.initial_y - s_.line_height); }
 
 void Interpreter::startNextPage(int advance)
 {
@@ -153,7 +148,6 @@ void Interpreter::changePage()
         pageFailed_ = true;
         return;
     }
-    if (kind_ == OutputKind::Printer) shift_.pageChanged();
     restorePageState();
 }
 
@@ -202,8 +196,8 @@ void Interpreter::execute(const KeepBegin&)
 {
     if (current_ != Input::Main || kind_ == OutputKind::Clipboard || measuring_) return;
     blockResume_ = main_.position();
-    blockStart_ = iy_old;
-    h_max = 0;
+    blockTop_.reset();
+    blockBottom_ = 0;
     measuring_ = true;
     log_.line(" iy_old,j_max_y" + rightAligned(long{iy_old}, 8) + rightAligned(long{j_max_y}, 8));
 }
@@ -213,15 +207,21 @@ void Interpreter::execute(const KeepEnd&)
     if (measuring_ && current_ == Input::Main) endKeepBlock();
 }
 
-// The block is read again and drawn, on a new page when it does not fit below the current
-// position.
+// The block is read again and drawn; when it does not fit below the current position, on the
+// next page with its top one line below the header. A block taller than a page under its
+// header breaks where it stands.
 void Interpreter::endKeepBlock()
 {
+    const int height = blockTop_ ? blockBottom_ - *blockTop_ : 0;
     log_.line(" l_roz_dc,h_max,j_max_y" + rightAligned(static_cast<long>(main_.position() - blockResume_), 8) +
-              rightAligned(long{h_max}, 8) + rightAligned(long{j_max_y}, 8));
+              rightAligned(long{height}, 8) + rightAligned(long{j_max_y}, 8));
     main_.stepBack(main_.position() - blockResume_);
     measuring_ = false;
-    needSpace(h_max);
+    const int room = bottomLimit() - s_.initial_y - headerHeight_ - s_.line_height;
+    if (!blockTop_ || blockBottom_ <= bottomLimit() || height > room) return;
+    log_.line(" Wysokosc niezbedna wszedl bo" + rightAligned(long{blockBottom_}, 8) + rightAligned(long{bottomLimit()}, 8));
+    startNextPage(advanceBringingUp(*blockTop_));
+    changePage();
 }
 
 }  // namespace morvo::print

@@ -26,28 +26,12 @@ int clampedPixels(double pixels);
 // A sum of device measures brought back within kFarthestPixel.
 int clampedSum(long pixels);
 
-// Millimetre correction of printer output: after a page change the first line of the main
-// command file, and every line after it, moves up by the gap between its Y and the largest Y
-// drawn before the change.
-class MillimetreShift {
-public:
-    // Y corrected; log gets the new offset when a page change is taken into account.
-    double apply(double y, DebugLog& log);
-    void pageChanged() { pageChanged_ = true; }
-    // The command whose Y was taken last did not fit: its Y no longer counts.
-    void forgetLatest() { largest_ = previousLargest_; }
-
-private:
-    double offset_ = 0;         // d_x2
-    double largest_ = 0;        // m_x2
-    double previousLargest_ = 0;
-    bool pageChanged_ = false;
-};
-
 // Reads the command files and draws every command onto the pages of the output: positions,
 // fonts, wrapping, shapes and bitmaps, the page-fit test and automatic page breaks, explicit
 // page control, keep-together blocks, the page header on every further page, and for the
-// clipboard the edge-anchored lines deferred until the drawing's extent is known.
+// clipboard the edge-anchored lines deferred until the drawing's extent is known. Whatever goes
+// to a new page, a command or a keep-together block, starts with its top one line below the
+// page header, on printer pages and metafiles alike.
 class Interpreter {
 public:
     Interpreter(device::PageOutput& output, DrawingState& state, OutputKind kind, long j_c, LineSource& main,
@@ -87,6 +71,8 @@ private:
     int pixelsX(double mm) const;
     int pixelsY(double mm) const;
     long pageOffset() const;
+    // The pixel y of a Y from the top margin of the header, recorded as the header's height.
+    int headerY(double mm);
     int documentY(double mm);
     device::Point topLeft() const;
     int bottomLimit() const;
@@ -102,8 +88,13 @@ private:
     bool defers(const Command& command);
     // Clamps the point into the page; true when the command must go to the next page.
     bool overflows(device::Point& point);
-    void breakPage();
+    // Extends the keep-together block being measured by a drawing from top to bottom.
+    void measure(int top, int bottom);
+    // The command whose drawing starts at top goes to the next page.
+    void breakPage(int top);
     void startNextPage(int advance);
+    // The page offset that brings a drawing starting at top to one line below the page header.
+    int advanceBringingUp(int top) const;
     void changePage();
     void restorePageState();
     void needSpace(int needed);
@@ -145,13 +136,13 @@ private:
 
     // Page flow state.
     long j_max_y = 0;                // grows by a page height at every page: wider than int
-    MillimetreShift shift_;
     int j_Sto = 0;
-    int iy_os = 0;
+    int iy_os = 0;                   // how far down the page header drew during its replay
+    int headerHeight_ = 0;           // iy_os of the last replay
     bool measuring_ = false;
     std::size_t blockResume_ = 0;    // main-file position after WYD_KEEP_BEGIN
-    int blockStart_ = 0;
-    int h_max = 0;
+    std::optional<int> blockTop_;    // extent of the block's drawings on the current page
+    int blockBottom_ = 0;
     bool deferralAllowed_ = true;
     std::vector<std::string> deferredLines_;
     LineSource deferred_;

@@ -27,11 +27,12 @@ constexpr Double kEs = 205000;
 }  // namespace
 
 Morvo3OK::Morvo3OK(MorvoKOK& state, const FormServices& services, std::filesystem::path programDir,
-                   std::function<void()> openResults)
+                   std::function<void()> openResults, std::filesystem::path workDir)
     : DesignInputForm("Morvo3OK", "Morvo - płyta pierścieniowa", "typu"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
+      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); })
 {
@@ -297,8 +298,10 @@ void Morvo3OK::takeRingFields()
 
 bool Morvo3OK::Zapisz_konfiguracje()
 {
-    if (const auto printed = readPrintResult(programDir_)) {
-        if (printed->wynik <= 0) s_.messageBox.show(Message("Złe zakonczenie wydruku"));
+    if (const auto printed = readPrintResult(workDir_)) {
+        // A failure the print utility told itself is not told again.
+        if (printed->wynik <= 0 && !utilityToldTheUser(printed->wynik))
+            s_.messageBox.show(Message("Złe zakonczenie wydruku"));
         else if (printed->nr_nast >= 1) k.Strona = printed->nr_nast;
     }
     takeRingFields();

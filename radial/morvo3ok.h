@@ -22,10 +22,11 @@ class Morvo3OK : public DesignInputForm {
 public:
     static constexpr int kLoadRows = 6;
 
-    // Settings and language files are read from and written to the program directory;
-    // openResults shows the results of a computation whose every load case was solved.
+    // Settings and language files are read from and written to the program directory, the print
+    // results are kept in the work folder (without one, the program directory); openResults
+    // shows the results of a computation whose every load case was solved.
     Morvo3OK(MorvoKOK& k, const FormServices& services, std::filesystem::path programDir,
-             std::function<void()> openResults);
+             std::function<void()> openResults, std::filesystem::path workDir = {});
 
     // Page 0, "Konfiguracja", beside the shared controls.
     Frame Frame1;
@@ -107,6 +108,7 @@ private:
     MorvoKOK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
+    std::filesystem::path workDir_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;
 };

@@ -18,12 +18,14 @@ namespace {
 constexpr const char* kTitle = kRingProgramTitle;
 constexpr const char* kPreviewPicture = "Morvorad_podglad.bmp";
 constexpr double kInputBoxPlace = 0.45;   // of the screen's width and height
+constexpr const char* kRingHelpFileName = "Morvorad.html";
 
 }  // namespace
 
 MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3OK& inputForm,
-                       std::filesystem::path programDir)
-    : ResultsWindow("MorvoWynOK", services, std::move(programDir), kTitle, kRingCommandFiles, kPreviewPicture),
+                       std::filesystem::path programDir, std::filesystem::path workDir)
+    : ResultsWindow("MorvoWynOK", services, std::move(programDir), std::move(workDir), kTitle, kRingCommandFiles,
+                    kPreviewPicture),
       k(state),
       inputForm_(inputForm),
       doborMorvo_([this] {
@@ -37,9 +39,10 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
                               k.Ile_dobor,
                               k.Typ_kotwy,
                               kTitle};
-          return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, programDir_);
+          return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, workDir_);
       })
 {
+    helpFile_ = kRingHelpFileName;
     add(Picture4, "Picture4", pixels(0, 0, 10, 10)).Visible = false;
     for (int i = 0; i < MorvoKOK::kMaxCases; ++i)
         add(Picture5[i], indexed("Picture5", i), pixels(0, 0, 10, 10)).Visible = false;
@@ -93,7 +96,10 @@ void MorvoWynOK::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Naglowek();
-    buildReport();
+    {
+        const BusyPointer busy(s_.forms.display);
+        buildReport();
+    }
     const bool ok = k.Sruby_ok && k.Wynik_jest;
     setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
     mnuDobor_kotwy.Enabled = ok;
@@ -125,7 +131,7 @@ void MorvoWynOK::buildReport()
 
 void MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
 {
-    runs_.writeFile([&] { SavePicture(box.canvas(), programDir_ / file, s_.forms.renderer); }, MsgIcon::Exclamation);
+    runs_.writeFile([&] { SavePicture(box.canvas(), workDir_ / file, s_.forms.renderer); }, MsgIcon::Exclamation);
 }
 
 void MorvoWynOK::Nazwa_zadania()
@@ -146,7 +152,7 @@ void MorvoWynOK::Naglowek()
 
 bool MorvoWynOK::Zapisz_wyd()
 {
-    return runs_.writeFile([this] { writeRingCommandFiles(report, k, programDir_); });
+    return runs_.writeFile([this] { writeRingCommandFiles(report, k, workDir_); });
 }
 
 void MorvoWynOK::renderReport()
@@ -178,7 +184,7 @@ void MorvoWynOK::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
     runs_.saveExport(*file, [&] {
-        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), programDir_));
+        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), workDir_));
     });
 }
 
@@ -237,7 +243,7 @@ void MorvoWynOK::mnuDobor_kotwy_Click()
 void MorvoWynOK::Form_Unload()
 {
     if (ending_) return;
-    if (const auto page = nextPageAfterPrint(programDir_)) k.Strona = *page;
+    if (const auto page = nextPageAfterPrint(workDir_)) k.Strona = *page;
     inputForm_.txtNr_strony.Text = std::to_string(k.Strona);
     inputForm_.txtNaz_proj.Text = k.Naz_proj;
     s_.forms.display.show(inputForm_);

@@ -18,7 +18,9 @@ namespace morvo {
 // block and edit its header.
 class MorvoWynOK : public ResultsWindow {
 public:
-    MorvoWynOK(MorvoKOK& k, const ResultsServices& services, Morvo3OK& inputForm, std::filesystem::path programDir);
+    // The report's files are kept in workDir (without one, programDir).
+    MorvoWynOK(MorvoKOK& k, const ResultsServices& services, Morvo3OK& inputForm, std::filesystem::path programDir,
+               std::filesystem::path workDir = {});
 
     PictureBox Picture4;
     std::array<PictureBox, MorvoKOK::kMaxCases> Picture5;

@@ -17,11 +17,11 @@ inline const CommandFiles kRingCommandFiles{kRingDocumentFileName, kRingPageHead
 // The page header the print utility draws on every page of the ring report.
 std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK& k);
 
-// The whole ring report as page-description commands; pictures are named in programDir.
+// The whole ring report as page-description commands; pictures are named in reportDir.
 std::vector<std::string> ringDocument(const RingReport& report, const MorvoKOK& k,
-                                      const std::filesystem::path& programDir);
+                                      const std::filesystem::path& reportDir);
 
-// Writes the page-header file and the document file into programDir. Throws FileWriteError.
-void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& programDir);
+// Writes the page-header file and the document file into reportDir. Throws FileWriteError.
+void writeRingCommandFiles(const RingReport& report, const MorvoKOK& k, const std::filesystem::path& reportDir);
 
 }  // namespace morvo

@@ -3,9 +3,11 @@
 #include "common/morvok.h"
 #include "forms/form_instance.h"
 #include "input/morvo3.h"
+#include "program_work_folder.h"
 #include "qt/qt_translations.h"
 #include "qt_program_services.h"
 #include "report/morvowyn.h"
+#include "report/report_blocks.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -48,12 +50,13 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
                                                  : givenProgramDir;
 
     QtProgramServices qt("Morvodes", programDir);
+    const ProgramWorkFolder work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture});
 
     MorvoK k;
     Morvo3* input = nullptr;
     FormInstance<MorvoWyn> window(
-        [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir); });
-    Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); });
+        [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir, work.path()); });
+    Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, work.path());
     input = &form;
     AfterFirstPaint shown(whenShown);
     if (whenShown) application.installEventFilter(&shown);

@@ -1,7 +1,9 @@
 // The ring-plate program: a ring base plate with its bolts evenly on a circle.
 #include "forms/form_instance.h"
 #include "qt/qt_translations.h"
+#include "program_work_folder.h"
 #include "qt_program_services.h"
+#include "report/artwork.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvokok.h"
 #include "radial/morvowynok.h"
@@ -18,12 +20,13 @@ int main(int argc, char** argv)
     const std::filesystem::path programDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
     morvo::QtProgramServices qt("Morvorad", programDir);
+    const morvo::ProgramWorkFolder work("Morvorad", programDir, {morvo::kRingForcesFile, morvo::kWholeRingPicture});
 
     morvo::MorvoKOK k;
     morvo::Morvo3OK* input = nullptr;
     morvo::FormInstance<morvo::MorvoWynOK> window(
-        [&] { return std::make_unique<morvo::MorvoWynOK>(k, qt.results, *input, programDir); });
-    morvo::Morvo3OK form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); });
+        [&] { return std::make_unique<morvo::MorvoWynOK>(k, qt.results, *input, programDir, work.path()); });
+    morvo::Morvo3OK form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, work.path());
     input = &form;
     qt.display.show(form);
     return QApplication::exec();

@@ -16,6 +16,13 @@ struct PrintResult {
     Integer nr_nast = 0;
 };
 
+// Result codes of failures: no printer is configured; the printer refused the document and the
+// metafile could not be created, both of which the utility tells the user itself.
+inline constexpr Single kNoPrinterConfigured = -6;
+inline constexpr Single kPrinterRefused = -1;
+inline constexpr Single kMetafileNotCreated = -7;
+inline bool utilityToldTheUser(Single wynik) { return wynik == kPrinterRefused || wynik == kMetafileNotCreated; }
+
 // Nothing when the file is missing or does not hold the two numbers.
 std::optional<PrintResult> readPrintResult(const std::filesystem::path& programDir);
 

@@ -38,12 +38,12 @@ AnchorChoice mainAnchorChoice(MorvoK& k)
 }
 
 Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
-                         std::filesystem::path programDir)
+                         std::filesystem::path reportDir)
     : Form("Dobor_morvo"),
       c_(std::move(choice)),
       s_(services),
       imlKotwy_(anchorDrawings),
-      programDir_(std::move(programDir))
+      reportDir_(std::move(reportDir))
 {
     Caption = "Dobór kotwy";
     Geometry.Width = pixels(0, 0, 480, 0).width;
@@ -183,7 +183,7 @@ void Dobor_morvo::cmdOK_Click()
     lines[n + 1] = t[28] + mm(tpg_);
     c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
     std::error_code ignored;
-    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), programDir_ / kAnchorSketchFileName,
+    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), reportDir_ / kAnchorSketchFileName,
                                std::filesystem::copy_options::overwrite_existing, ignored);
     Hide();
     Unload();

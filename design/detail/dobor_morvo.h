@@ -37,9 +37,9 @@ public:
     static constexpr int kHooked = 0, kPlate = 1;
 
     // anchorDrawings is the results window's image list of the three anchor drawings; the
-    // anchor sketch is saved in programDir.
+    // anchor sketch is saved in reportDir, the folder of the report's files.
     Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
-                std::filesystem::path programDir);
+                std::filesystem::path reportDir);
 
     TabControl SSTab1;
     std::array<Label, 2> lblNazwa, lblNosnosc, lbldia, lblLd, lblLo, lblLcalk;
@@ -63,7 +63,7 @@ private:
     AnchorChoice c_;
     const FormServices& s_;
     const ImageList& imlKotwy_;
-    std::filesystem::path programDir_;
+    std::filesystem::path reportDir_;
     Integer d_ = 0;
     Integer tpg_ = 0;
     AnchorSizes sizes_;

@@ -56,13 +56,13 @@ std::optional<double> typedNumber(std::string text)
 }  // namespace
 
 Grub_bla::Grub_bla(MorvoK& state, const FormServices& services, const ImageList& imlGrbla,
-                   std::array<PictureBox, kSketches>& Picture9, std::filesystem::path programDir)
+                   std::array<PictureBox, kSketches>& Picture9, std::filesystem::path reportDir)
     : Form("Grub_bla"),
       k(state),
       s_(services),
       imlGrbla_(imlGrbla),
       Picture9_(Picture9),
-      programDir_(std::move(programDir)),
+      reportDir_(std::move(reportDir)),
       kgm8b_([this] { return std::make_unique<KGM8b>(k, s_); })
 {
     Caption = "Grubość blachy";
@@ -506,7 +506,7 @@ void Grub_bla::saveSketches()
         const int image = kSlotPages[static_cast<std::size_t>(slot)].picture + 1;
         scratch.Picture = imlGrbla_.ListImages(static_cast<Integer>(image));
         std::error_code failed;
-        std::filesystem::copy_file(scratch.Picture, programDir_ / sketch,
+        std::filesystem::copy_file(scratch.Picture, reportDir_ / sketch,
                                    std::filesystem::copy_options::overwrite_existing, failed);
         if (failed)
             s_.messageBox.show(Message("Nie można zapisać szkicu " + std::string(sketch) + ": " + failed.message(),

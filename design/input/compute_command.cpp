@@ -161,7 +161,7 @@ bool Morvo3::savePlateSketch()
 {
     Rysuj_P3();
     try {
-        SavePicture(Picture3.canvas(), programDir_ / kPlateSketchFileName, s_.renderer);
+        SavePicture(Picture3.canvas(), workDir_ / kPlateSketchFileName, s_.renderer);
         return true;
     } catch (const FileWriteError& error) {
         s_.messageBox.show(stop(std::string("Nie można zapisać szkicu płyty: ") + error.what()));

@@ -29,11 +29,12 @@ constexpr const char* kErrorTitle = kProgramErrorTitle;
 }  // namespace
 
 Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir,
-               std::function<void()> openResults)
+               std::function<void()> openResults, std::filesystem::path workDir)
     : DesignInputForm("Morvo3", "Morvo", "wzoru"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
+      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
@@ -336,7 +337,7 @@ bool Morvo3::Ustaw_liczbe_przyp()
 bool Morvo3::Zapisz_ustawienia()
 {
     try {
-        Zapisz_konfiguracje(k, programDir_, programDir_);
+        Zapisz_konfiguracje(k, programDir_, workDir_);
         return true;
     } catch (const FileWriteError&) {
         s_.messageBox.show(Message("Nie można zapisać ustawień w pliku Morvo.cfg. Program nie "

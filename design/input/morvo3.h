@@ -25,10 +25,11 @@ class Morvo3 : public DesignInputForm {
 public:
     static constexpr int kLoadRows = 6;
 
-    // Settings and language files are read from and written to the program directory;
-    // openResults shows the results of a computation whose every load case was solved.
+    // Settings and language files are read from and written to the program directory, the
+    // plate sketch and the print results are kept in the work folder (without one, the program
+    // directory); openResults shows the results of a computation whose every load case was solved.
     Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir,
-           std::function<void()> openResults);
+           std::function<void()> openResults, std::filesystem::path workDir = {});
 
     // Page 0, "Konfiguracja", beside the shared controls.
     Frame Frame3;
@@ -131,6 +132,7 @@ private:
     MorvoK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
+    std::filesystem::path workDir_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;
     FormInstance<Nowa_Sruba> nowaSruba_;

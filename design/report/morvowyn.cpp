@@ -31,13 +31,14 @@ void copyPicture(const std::filesystem::path& from, const std::filesystem::path&
 }  // namespace
 
 MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputForm,
-                   const ListControl& steelList, std::filesystem::path programDir)
-    : ResultsWindow("MorvoWyn", services, std::move(programDir), kTitle, kMainCommandFiles, kPreviewPicture),
+                   const ListControl& steelList, std::filesystem::path programDir, std::filesystem::path workDir)
+    : ResultsWindow("MorvoWyn", services, std::move(programDir), std::move(workDir), kTitle, kMainCommandFiles,
+                    kPreviewPicture),
       k(state),
       inputForm_(inputForm),
       steelList_(steelList),
-      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, programDir_); }),
-      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, programDir_); })
+      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, workDir_); }),
+      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, workDir_); })
 {
     add(Picture3, "Picture3", pixels(0, 0, 10, 10));
     add(Picture4, "Picture4", pixels(0, 0, 10, 10));
@@ -104,8 +105,11 @@ void MorvoWyn::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Picture3.Visible = Picture4.Visible = Picture5.Visible = false;
-    copyPicture(imlRysunki.ListImages(1), programDir_ / kGeneralDrawingCopy);
-    saveCaseSketches();
+    {
+        const BusyPointer busy(s_.forms.display);
+        copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
+        saveCaseSketches();
+    }
     Naglowek();
     Podglad_z_pliku = !s_.system.ntFamily();
     if (Zapisz_wyd()) renderPreview(k.Strona);
@@ -119,7 +123,7 @@ void MorvoWyn::saveCaseSketches()
         k.Nr_przyp = static_cast<Integer>(n);
         Szkic_przypadku(Picture5.canvas(), k, report);
         try {
-            SavePicture(Picture5.canvas(), programDir_ / caseSketchFileName(n), s_.forms.renderer);
+            SavePicture(Picture5.canvas(), workDir_ / caseSketchFileName(n), s_.forms.renderer);
         } catch (const FileWriteError& error) {
             s_.forms.messageBox.show(Message(error.what(), MsgIcon::Exclamation, kTitle));
         }
@@ -145,8 +149,8 @@ bool MorvoWyn::Zapisz_wyd()
 {
     return runs_.writeFile([this] {
         if (k.Ile_dobor >= 1 && k.Typ_kotwy >= 1 && k.Typ_kotwy <= imlKotwy.count())
-            copyPicture(imlKotwy.ListImages(k.Typ_kotwy), programDir_ / kAnchorSketchFileName);
-        morvo::Zapisz_wyd(report, k, programDir_);
+            copyPicture(imlKotwy.ListImages(k.Typ_kotwy), workDir_ / kAnchorSketchFileName);
+        morvo::Zapisz_wyd(report, k, workDir_);
     });
 }
 
@@ -169,7 +173,7 @@ void MorvoWyn::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
     runs_.saveExport(*file, [&] {
-        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), programDir_));
+        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), workDir_));
     });
 }
 
@@ -184,7 +188,7 @@ void MorvoWyn::mnuZapiszdoc_Click()
 {
     const auto document = s_.words.addDocument();
     try {
-        buildWordReport(*document, report, k, programDir_);
+        buildWordReport(*document, report, k, workDir_);
     } catch (const WordProcessorError& error) {
         s_.forms.messageBox.show(Message(std::string("Nie można utworzyć dokumentu.\r\n") + error.what(),
                                          MsgIcon::Critical, kTitle));
@@ -265,7 +269,7 @@ void MorvoWyn::Form_Unload()
     if (ending_) return;
     report.Ozn_stopy.clear();
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = false;
-    if (const auto page = nextPageAfterPrint(programDir_)) k.Strona = *page;
+    if (const auto page = nextPageAfterPrint(workDir_)) k.Strona = *page;
     s_.forms.display.show(inputForm_);
 }
 
@@ -274,7 +278,7 @@ void MorvoWyn::Form_Unload()
 void MorvoWyn::mnuKoniec_Click()
 {
     try {
-        Zapisz_konfiguracje(k, programDir_, programDir_);
+        Zapisz_konfiguracje(k, programDir_, workDir_);
     } catch (const FileWriteError&) {
         s_.forms.messageBox.show(Message("Nie można zapisać ustawień w pliku Morvo.cfg. Program nie "
                                          "zostanie zamknięty, aby ich nie utracić.",

@@ -20,9 +20,10 @@ namespace morvo {
 // edit its header.
 class MorvoWyn : public ResultsWindow {
 public:
-    // steelList is the input form's anchor-steel list, whose entries the report names.
+    // steelList is the input form's anchor-steel list, whose entries the report names; the
+    // report's files are kept in workDir (without one, programDir).
     MorvoWyn(MorvoK& k, const ResultsServices& services, Form& inputForm, const ListControl& steelList,
-             std::filesystem::path programDir);
+             std::filesystem::path programDir, std::filesystem::path workDir = {});
 
     PictureBox Picture3, Picture4, Picture5;
     ImageList imlRysunki, imlGrbla;

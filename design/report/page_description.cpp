@@ -4,7 +4,11 @@
 #include "common/shared_procedures.h"
 #include "format/number_format.h"
 #include "report/report_blocks.h"
+#include "report/text_width.h"
 #include "text/text_file.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace morvo {
 
@@ -12,6 +16,7 @@ namespace {
 
 constexpr Single kFirstBodyLine = 85.0f;
 constexpr Single kLinePitch = 4.5f;
+constexpr Single kTextLeft = 7.0f;
 
 // Height of the block of each plate slot; the last slot ends the block with its lines.
 constexpr std::array<Single, 9> kPlateBlockHeights = {0, 27.0f, 28.0f, 23.0f, 18.0f, 23.0f, 23.0f, 23.0f, 0};
@@ -21,9 +26,9 @@ std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
 // Writes the report body from y = 85 mm downwards, a text line every 4.5 mm.
 class DocumentWriter {
 public:
-    DocumentWriter(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir,
+    DocumentWriter(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir,
                    std::vector<std::string>& lines)
-        : report_(report), k_(k), programDir_(programDir), lines_(lines)
+        : report_(report), k_(k), reportDir_(reportDir), lines_(lines)
     {
     }
 
@@ -35,33 +40,48 @@ public:
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
         text(report_.Tytuly[0]);
-        for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
-        if (k_.Liczba_przyp > 1) maxima();
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) kept([&] { loadCase(n); });
+        if (k_.Liczba_przyp > 1) kept([&] { maxima(); });
         if (k_.Ile_blachy >= 1) plateBlock();
-        if (k_.Ile_dobor >= 1) anchorBlock();
+        if (k_.Ile_dobor >= 1) kept([&] { anchorBlock(); });
     }
 
 private:
+    void kept(const std::function<void()>& block)
+    {
+        lines_.push_back(kKeepBegin);
+        block();
+        lines_.push_back(kKeepEnd);
+    }
+
     void text(const std::string& line, bool underlined = false)
     {
-        lines_.push_back("3,7.0," + y(poz_Y_) +
-                         (underlined ? ",1,,3.2,1.,0.,0,1,0,400,5" : ",1,,3.2,1.,0.,0,0,0,400,5"));
-        lines_.push_back(line);
-        poz_Y_ += kLinePitch;
+        for (const auto& part : beside_.fit(line, kTextLeft, poz_Y_)) {
+            lines_.push_back("3,7.0," + y(poz_Y_) +
+                             (underlined ? ",1,,3.2,1.,0.,0,1,0,400,5" : ",1,,3.2,1.,0.,0,0,0,400,5"));
+            lines_.push_back(part);
+            poz_Y_ += kLinePitch;
+        }
     }
 
     void picture(const std::string& command, const std::string& file)
     {
         lines_.push_back(command);
-        lines_.push_back((programDir_ / file).string());
+        lines_.push_back((reportDir_ / file).string());
+    }
+
+    // A picture at x mm whose top stands at top mm, with the lines beside it kept left of it.
+    void pictureBeside(const char* xField, Single x, Single top, double width, double height, const std::string& file)
+    {
+        beside_.placed(x, top, height);
+        picture(std::string("5, ") + xField + "," + y(top) + ", " + pictureBox(width, height), file);
     }
 
     void loadCase(int n)
     {
         text(caseCaption(k_, n));
         if (!k_.Calk_sc[n]) {
-            picture("5, 125.," + y(poz_Y_ - kLinePitch) + ", " + pictureBox(kCaseSketchWidthMm, kCaseSketchHeightMm),
-                    caseSketchFileName(n));
+            pictureBeside("125.", 125.0f, poz_Y_ - kLinePitch, kCaseSketchWidthMm, kCaseSketchHeightMm, caseSketchFileName(n));
             text(report_.Opis_AB[n - 1]);
             text(report_.Tytuly[1]);
         }
@@ -72,11 +92,14 @@ private:
         text(report_.Tytuly[2]);
     }
 
-    // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail.
+    // The text, the omega letter in the Symbol face, its subscript 1 mm lower, and the tail; a
+    // text that would reach a picture beside it with them ends its earlier lines before it.
     void omegaLine(const std::string& line, const std::string& tail)
     {
+        auto parts = beside_.fit(line, kTextLeft, poz_Y_, "w" + omegaSubscript(k_) + tail);
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) text(parts[i]);
         lines_.push_back("3,7.0," + y(poz_Y_) + ",1,,3.2,1.,0.,0,0,0,400,5");
-        lines_.push_back(line);
+        lines_.push_back(parts.back());
         lines_.push_back("3,,,1,,3.2,1.,0.,0,0,0,400,2");
         lines_.push_back("w");
         lines_.push_back("3,,@1,1,,3.2,1.,0.,0,0,0,400,5");
@@ -92,34 +115,45 @@ private:
         for (const auto& line : maximaLines(report_, k_)) text(line);
     }
 
+    // Each plate case stays on one page with its sketch, the block's title with the first.
     void plateBlock()
     {
+        lines_.push_back(kKeepBegin);
         text(k_.Linie_blachy[0]);
         text(k_.Linie_blachy[1], true);
         text(k_.Linie_blachy[2]);
         Single blockTop = poz_Y_;
         int line = 2;
+        bool first = true;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] < 1) continue;
+            if (!first) lines_.push_back(kKeepBegin);
+            first = false;
             const PlateSlotReport& plate = kPlateSlotReports[slot];
-            if (slot == 1) picture("5, 135.," + y(blockTop - 12.0f) + ", 32.3, 35.5", plate.sketch);
-            else if (slot == 2) picture("5, 135.," + y(blockTop) + ", 32.3, 29.3", plate.sketch);
-            else if (plate.sketch) picture("5, 135.," + y(blockTop) + ", 33.7, 22.3", plate.sketch);
+            if (slot == 1) pictureBeside("135.", 135.0f, blockTop - 12.0f, 32.3, 35.5, plate.sketch);
+            else if (slot == 2) pictureBeside("135.", 135.0f, blockTop, 32.3, 29.3, plate.sketch);
+            else if (plate.sketch) pictureBeside("135.", 135.0f, blockTop, 33.7, 22.3, plate.sketch);
             for (int i = 1; i <= plate.lines; ++i) text(k_.Linie_blachy[line + i]);
             line += plate.lines;
+            lines_.push_back(kKeepEnd);
             // The last slot ends the block where its lines end, so what follows stands below.
             if (slot == 8) break;
-            blockTop += kPlateBlockHeights[slot];
+            // Lines cut before the sketch push the next case down.
+            blockTop = std::max(blockTop + kPlateBlockHeights[slot], poz_Y_);
             poz_Y_ = blockTop;
         }
+        if (first) lines_.push_back(kKeepEnd);
     }
 
     void anchorBlock()
     {
         poz_Y_ += 2.0f;
         text(k_.Linie_dobor[1], true);
+        // The drawing stands beside lines 2 to 6, its top level with the block's title.
+        const Single drawingTop = poz_Y_ - kLinePitch;
+        beside_.placed(80.0f, drawingTop, kAnchorDrawingHeightMm);
         for (int i = 2; i <= 6; ++i) text(k_.Linie_dobor[i]);
-        picture("5, 80.0," + y(poz_Y_ - 27.0f) + ", " + pictureBox(kAnchorDrawingWidthMm, kAnchorDrawingHeightMm),
+        picture("5, 80.0," + y(drawingTop) + ", " + pictureBox(kAnchorDrawingWidthMm, kAnchorDrawingHeightMm),
                 kAnchorSketchFileName);
         text("");
         poz_Y_ += 6.0f;
@@ -128,13 +162,30 @@ private:
 
     const ReportText& report_;
     const MorvoK& k_;
-    const std::filesystem::path& programDir_;
+    const std::filesystem::path& reportDir_;
     std::vector<std::string>& lines_;
     Single poz_Y_ = kFirstBodyLine;
     int nrOmega_ = 1;
+    BesidePicture beside_;
 };
 
 }  // namespace
+
+void BesidePicture::placed(double left, double top, double height)
+{
+    left_ = left;
+    top_ = top;
+    bottom_ = top + height;
+}
+
+std::vector<std::string> BesidePicture::fit(const std::string& text, double x, double y, const std::string& then) const
+{
+    constexpr double kTextHeight = 3.2, kGap = 2.0;
+    const double width = left_ - kGap - x;
+    const bool inBand = y > top_ && y - kTextHeight < bottom_;
+    if (!inBand || x >= left_ || textWidthMm(text + then, kTextHeight) <= width) return {text};
+    return wrapToWidth(text, width - textWidthMm(then, kTextHeight), kTextHeight);
+}
 
 std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style)
 {
@@ -142,13 +193,17 @@ std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integ
         style.firstMark, "14,178.,0.1,1", "14,0.,0.,0",  "14,177.,0.,1",  "14,177.,30.,1", "14,0.,30.,1",
         "14,0.,0.,1",   "14,0.,15.,0",   "14,177.,15.,1", "14,143.,15.,0", "14,143.,30.,1",
     };
+    // Each line as much of it as its part of the frame holds: the whole width above the middle
+    // line, the part left of the page number's divider below it.
+    constexpr double kHeaderText = 3.5, kUpperWidth = 177.0 - 3.0 - 1.0, kLowerWidth = 143.0 - 3.0 - 1.0;
     for (int line = 1; line <= 2; ++line) {
         lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
-        lines.push_back(Nagl[line]);
+        lines.push_back(cutToWidth(Nagl[line], kUpperWidth, kHeaderText));
     }
-    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[4],
-                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", Nagl[5],
-                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", Nagl[7],
+    const auto lower = [&](int line) { return cutToWidth(Nagl[line], kLowerWidth, kHeaderText); };
+    lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", lower(4),
+                               "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", lower(5),
+                               "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", lower(7),
                                "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
                                Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), style.blankText, " ",
                                style.bottomReserve});
@@ -161,10 +216,10 @@ std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
 }
 
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
-                                        const std::filesystem::path& programDir)
+                                        const std::filesystem::path& reportDir)
 {
     std::vector<std::string> lines = Ramka_strony(report, k);
-    DocumentWriter(report, k, programDir, lines).write();
+    DocumentWriter(report, k, reportDir, lines).write();
     return lines;
 }
 
@@ -175,10 +230,10 @@ std::string pictureBox(double widthMm, double heightMm)
 
 std::string caseSketchFileName(int n) { return "morvosz" + std::to_string(n) + ".bmp"; }
 
-void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir)
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir)
 {
-    writeTextLines(programDir / kPageHeaderFileName, Ramka_strony(report, k));
-    writeTextLines(programDir / kDocumentFileName, reportDocument(report, k, programDir));
+    writeTextLines(reportDir / kPageHeaderFileName, Ramka_strony(report, k));
+    writeTextLines(reportDir / kDocumentFileName, reportDocument(report, k, reportDir));
 }
 
 }  // namespace morvo

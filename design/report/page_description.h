@@ -22,6 +22,25 @@ struct PageFrameStyle {
     const char* bottomReserve;
 };
 
+// The lines between these two commands stay together on one page: a block that does not fit
+// below the lines before it starts on the next page.
+inline constexpr const char* kKeepBegin = "16";
+inline constexpr const char* kKeepEnd = "17";
+
+// Keeps the text lines of a report left of the picture placed last beside them.
+class BesidePicture {
+public:
+    // A picture at x = left mm, from top down by height mm.
+    void placed(double left, double top, double height);
+    // The line whose baseline stands at y mm, starting at x mm and followed by then: as it is,
+    // or cut at its blanks into lines that end before the picture when it would reach into the
+    // picture's band; then follows the last of them.
+    std::vector<std::string> fit(const std::string& text, double x, double y, const std::string& then = {}) const;
+
+private:
+    double left_ = 0, top_ = 0, bottom_ = 0;
+};
+
 // The page header the print utility draws on every page: frame, header lines 1, 2, 4, 5 and 7
 // of Nagl, and line 6 with the first page number.
 std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style);
@@ -29,9 +48,9 @@ std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integ
 // The main program's page header.
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);
 
-// The whole report as page-description commands; pictures are named in programDir.
+// The whole report as page-description commands; pictures are named in reportDir.
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,
-                                        const std::filesystem::path& programDir);
+                                        const std::filesystem::path& reportDir);
 
 // The width and height of a picture's box in a picture command, mm: "52.9, 34.7".
 std::string pictureBox(double widthMm, double heightMm);
@@ -39,7 +58,7 @@ std::string pictureBox(double widthMm, double heightMm);
 // The per-case plan sketch file of case n.
 std::string caseSketchFileName(int n);
 
-// Writes the page-header file and the document file into programDir. Throws FileWriteError.
-void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir);
+// Writes the page-header file and the document file into reportDir. Throws FileWriteError.
+void Zapisz_wyd(const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir);
 
 }  // namespace morvo

@@ -23,12 +23,12 @@ const char* optionsPrefix(PrintMode mode)
 
 }  // namespace
 
-void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage,
-                   const CommandFiles& files)
+void writePrintJob(const std::filesystem::path& jobDir, const std::filesystem::path& commandDir, PrintMode mode,
+                   Integer firstPage, const CommandFiles& files)
 {
-    writeTextLines(programDir / kPrintJobFileName,
-                   {optionsPrefix(mode) + std::to_string(firstPage), (programDir / files.document).string(),
-                    (programDir / files.pageHeader).string()});
+    writeTextLines(jobDir / kPrintJobFileName,
+                   {optionsPrefix(mode) + std::to_string(firstPage), (commandDir / files.document).string(),
+                    (commandDir / files.pageHeader).string()});
 }
 
 }  // namespace morvo

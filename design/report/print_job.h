@@ -19,14 +19,15 @@ enum class PrintMode {
     SaveMetafiles,       // metafiles under a name chosen in the save dialog
 };
 
-// The two page-description files of a program's report, in its program directory.
+// The two page-description files of a program's report.
 struct CommandFiles {
     std::string document, pageHeader;
 };
 
-// Writes the job file into programDir: the options with the first page number, then the
-// document and page-header files. Throws FileWriteError.
-void writePrintJob(const std::filesystem::path& programDir, PrintMode mode, Integer firstPage,
-                   const CommandFiles& files);
+// Writes the job file into jobDir, where the utility leaves its result: the options with the
+// first page number, then the document and page-header files of commandDir. Throws
+// FileWriteError.
+void writePrintJob(const std::filesystem::path& jobDir, const std::filesystem::path& commandDir, PrintMode mode,
+                   Integer firstPage, const CommandFiles& files);
 
 }  // namespace morvo

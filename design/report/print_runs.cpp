@@ -17,6 +17,9 @@ namespace morvo {
 namespace {
 
 constexpr const char* kPreviewMetafile = "$a1.emf";
+constexpr const char* kPreviewFolder = "podglad";
+
+bool isPreview(PrintMode mode) { return mode == PrintMode::PreviewToClipboard || mode == PrintMode::PreviewToMetafile; }
 
 std::optional<std::string> readBytes(const std::filesystem::path& file)
 {
@@ -27,10 +30,11 @@ std::optional<std::string> readBytes(const std::filesystem::path& file)
 
 }  // namespace
 
-PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::string title,
-                     CommandFiles files, std::string previewPicture)
+PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::filesystem::path workDir,
+                     std::string title, CommandFiles files, std::string previewPicture)
     : s_(services),
       programDir_(std::move(programDir)),
+      workDir_(std::move(workDir)),
       title_(std::move(title)),
       files_(std::move(files)),
       previewPicture_(std::move(previewPicture))
@@ -53,14 +57,24 @@ bool PrintRuns::writeFile(const std::function<void()>& write, MsgIcon icon) cons
     }
 }
 
-bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
+std::filesystem::path PrintRuns::jobDir(PrintMode mode) const
 {
-    return writeFile([&] { writePrintJob(programDir_, mode, firstPage, files_); });
+    return isPreview(mode) ? workDir_ / kPreviewFolder : workDir_;
 }
 
-bool PrintRuns::run() const
+bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
 {
-    const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName, {(programDir_ / kPrintJobFileName).string()});
+    return writeFile([&] {
+        std::error_code failed;
+        std::filesystem::create_directory(jobDir(mode), failed);  // a failure shows in the write
+        writePrintJob(jobDir(mode), workDir_, mode, firstPage, files_);
+    });
+}
+
+bool PrintRuns::run(PrintMode mode) const
+{
+    const BusyPointer busy(s_.forms.display);
+    const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName, {(jobDir(mode) / kPrintJobFileName).string()});
     if (outcome == ProgramRunner::Outcome::Ended) return true;
     tell(outcome == ProgramRunner::Outcome::NotStarted
              ? "Nie można uruchomić programu drukującego Q17_drk."
@@ -71,25 +85,25 @@ bool PrintRuns::run() const
 
 bool PrintRuns::renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const
 {
-    if (!writeJob(fromFile ? PrintMode::PreviewToMetafile : PrintMode::PreviewToClipboard, firstPage)) return false;
+    const PrintMode mode = fromFile ? PrintMode::PreviewToMetafile : PrintMode::PreviewToClipboard;
+    if (!writeJob(mode, firstPage)) return false;
     if (!fromFile) s_.clipboard.clear();
-    if (!run()) return false;
-    const auto metafile = previewMetafile(fromFile);
+    if (!run(mode)) return false;
+    const auto metafile = fromFile ? previewMetafile() : s_.clipboard.enhancedMetafile();
     const auto picture = metafile ? s_.metafiles.render(*metafile) : std::nullopt;
     if (!picture) {
         tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);
         return false;
     }
-    if (!writeFile([&] { writeBmp(programDir_ / previewPicture_, *picture); }, MsgIcon::Exclamation)) return false;
-    Picture2.Picture = programDir_ / previewPicture_;
+    if (!writeFile([&] { writeBmp(workDir_ / previewPicture_, *picture); }, MsgIcon::Exclamation)) return false;
+    Picture2.Picture = workDir_ / previewPicture_;
     Picture2.Height = static_cast<Single>(picture->height) * kTwipsPerPixel;
     return true;
 }
 
-std::optional<std::string> PrintRuns::previewMetafile(bool fromFile) const
+std::optional<std::string> PrintRuns::previewMetafile() const
 {
-    if (!fromFile) return s_.clipboard.enhancedMetafile();
-    const auto file = programDir_ / kPreviewMetafile;
+    const auto file = jobDir(PrintMode::PreviewToMetafile) / kPreviewMetafile;
     auto bytes = readBytes(file);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
@@ -99,14 +113,16 @@ std::optional<std::string> PrintRuns::previewMetafile(bool fromFile) const
 void PrintRuns::print(PrintMode mode, Integer firstPage, const std::function<bool()>& writeCommands,
                       const std::string& printDialogTitle) const
 {
-    if (!writeJob(mode, firstPage) || !writeCommands() || !run()) return;
-    const auto result = readPrintResult(programDir_);
-    if (result && result->wynik >= 0) return;
-    s_.forms.messageBox.show(Message(
-        result ? "Program drukujący zakończył pracę z błędem (wynik " +
-                     formatNumber(static_cast<double>(result->wynik), "0") + ")."
-               : std::string("Program drukujący nie zapisał wyniku pracy."),
-        MsgIcon::Critical, mode == PrintMode::PrintWithDialog ? printDialogTitle : title_));
+    if (!writeJob(mode, firstPage) || !writeCommands() || !run(mode)) return;
+    const auto result = readPrintResult(jobDir(mode));
+    if (result && (result->wynik >= 0 || utilityToldTheUser(result->wynik))) return;
+    std::string text = "Program drukujący nie zapisał wyniku pracy.";
+    if (result && result->wynik == kNoPrinterConfigured) text = "Nie skonfigurowano drukarki – nic nie zostało wydrukowane.";
+    else if (result)
+        text = "Program drukujący zakończył pracę z błędem (wynik " +
+               formatNumber(static_cast<double>(result->wynik), "0") + ").";
+    s_.forms.messageBox.show(
+        Message(text, MsgIcon::Critical, mode == PrintMode::PrintWithDialog ? printDialogTitle : title_));
 }
 
 std::optional<Integer> PrintRuns::askPageNumber(Integer current) const

@@ -38,13 +38,16 @@ struct ResultsServices {
 // step that fails tells the user why, under the window's title.
 class PrintRuns {
 public:
-    PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::string title,
-              CommandFiles files, std::string previewPicture);
+    // The utility is started from programDir; the jobs, their command files and results and the
+    // preview picture are kept in workDir, a preview's job and result in a folder of their own
+    // there, so that only a print or a metafile save leaves the next page number.
+    PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::filesystem::path workDir,
+              std::string title, CommandFiles files, std::string previewPicture);
 
     // The job file; false after telling the user it could not be written.
     bool writeJob(PrintMode mode, Integer firstPage) const;
-    // Starts the utility and waits for it, within the runner's bound.
-    bool run() const;
+    // Starts the utility on the job of the mode and waits for it, within the runner's bound.
+    bool run(PrintMode mode) const;
     // The command files are written: the job and the run give Picture2 its picture, from the
     // clipboard or, with fromFile, from "$a1.emf". False when no picture came.
     bool renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const;
@@ -66,14 +69,15 @@ public:
     // Writes the file by write; false after telling the user it could not be written.
     bool writeFile(const std::function<void()>& write, MsgIcon icon = MsgIcon::Critical) const;
 
-    const std::filesystem::path& programDir() const { return programDir_; }
-
 private:
-    std::optional<std::string> previewMetafile(bool fromFile) const;
+    std::optional<std::string> previewMetafile() const;
     void tell(const std::string& text, MsgIcon icon) const;
+    // Where the job of the mode is written and its result left.
+    std::filesystem::path jobDir(PrintMode mode) const;
 
     const ResultsServices& s_;
     std::filesystem::path programDir_;
+    std::filesystem::path workDir_;
     std::string title_;
     CommandFiles files_;
     std::string previewPicture_;

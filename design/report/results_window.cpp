@@ -15,11 +15,13 @@ constexpr Single kScrollMargin = 25;
 }  // namespace
 
 ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
-                             const std::string& title, const CommandFiles& files, const std::string& previewPicture)
+                             std::filesystem::path workDir, const std::string& title, const CommandFiles& files,
+                             const std::string& previewPicture)
     : Form(std::move(name)),
       s_(services),
       programDir_(std::move(programDir)),
-      runs_(services, programDir_, title, files, previewPicture)
+      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
+      runs_(services, programDir_, workDir_, title, files, previewPicture)
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;
@@ -96,6 +98,6 @@ void ResultsWindow::mnuPowrot_Click()
     Unload();
 }
 
-void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / kHelpFileName, kResultsHelpContext); }
+void ResultsWindow::mnuPomoc_Click() { s_.help.show(programDir_ / helpFile_, kResultsHelpContext); }
 
 }  // namespace morvo

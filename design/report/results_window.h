@@ -27,8 +27,11 @@ public:
 protected:
     static constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
 
+    // The shipped files are read from programDir; the print jobs, their results and the
+    // report's pictures are kept in workDir (without one, programDir).
     ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
-                  const std::string& title, const CommandFiles& files, const std::string& previewPicture);
+                  std::filesystem::path workDir, const std::string& title, const CommandFiles& files,
+                  const std::string& previewPicture);
 
     void layOutPreview(bool afterRender);
     void setStatusPanel(int panel, const std::string& text);
@@ -42,7 +45,9 @@ protected:
     void renderPreview(Integer firstPage);
 
     const ResultsServices& s_;
+    std::string helpFile_ = kHelpFileName;
     std::filesystem::path programDir_;
+    std::filesystem::path workDir_;
     PrintRuns runs_;
 };
 

@@ -68,6 +68,9 @@ public:
     void show(Form& form) override;
     void showModal(Form& form) override;
     void endProgram() override { ended_ = true; }
+    void setBusy(bool busy) override { busy_ += busy ? 1 : -1; }
+    // How many busy pointers are shown now.
+    int busy() const { return busy_; }
 
     const std::vector<std::string>& shownModal() const { return shownModal_; }
     bool allShown() const { return expected_.empty(); }
@@ -82,6 +85,7 @@ private:
     std::vector<std::string> shownModal_;
     Form* current_ = nullptr;          // the form the user works in
     bool ended_ = false;
+    int busy_ = 0;
 };
 
 }  // namespace morvo

@@ -63,10 +63,29 @@ MsgAnswer closedAnswer(MsgButtons buttons)
     return MsgAnswer::OK;
 }
 
+// A dialog shown while the hourglass pointer stands has the normal pointer.
+class NormalPointer {
+public:
+    NormalPointer() : pushed_(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (pushed_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer()
+    {
+        if (pushed_) QGuiApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    bool pushed_;
+};
+
 }  // namespace
 
 MsgAnswer QtMessageBox::show(const Message& message)
 {
+    const NormalPointer pointer;
     QMessageBox box(qtIcon(message.icon),
                     toQt(message.title.empty() ? programTitle_ : message.title),
                     toQt(message.text), qtButtons(message.buttons), QApplication::activeWindow());
@@ -77,6 +96,7 @@ MsgAnswer QtMessageBox::show(const Message& message)
 
 std::optional<std::string> QtInputBox::ask(const InputRequest& request)
 {
+    const NormalPointer pointer;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(toQt(request.title.empty() ? programTitle_ : request.title));
     dialog.setLabelText(toQt(request.prompt));

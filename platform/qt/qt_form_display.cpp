@@ -62,6 +62,14 @@ void QtFormDisplay::showModal(Form& form)
 
 void QtFormDisplay::endProgram() { QCoreApplication::exit(0); }
 
+// The pointer changes on the screen at once: the program is about to wait without handling
+// events.
+void QtFormDisplay::setBusy(bool busy)
+{
+    if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else QGuiApplication::restoreOverrideCursor();
+}
+
 void QtFormDisplay::refreshAll()
 {
     if (refreshing_) return;

@@ -21,6 +21,7 @@ public:
     void show(Form& form) override;
     void showModal(Form& form) override;
     void endProgram() override;
+    void setBusy(bool busy) override;
 
     void refreshAll();
 

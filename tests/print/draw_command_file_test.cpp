@@ -161,10 +161,15 @@ TEST_F(DrawCommandFileTest, TheDefaultPrinterGetsTheJobsOrientationTheDialogsCho
 TEST_F(DrawCommandFileTest, APrinterThatRefusesTheDocumentGivesItsValue)
 {
     outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), -1);
-    const auto result = render(request(OutputKind::Printer));
+    RecordedNotices notices;
+    ScriptedPrintDialog printDialog({});
+    auto refused = request(OutputKind::Printer);
+    const auto result = DrawCommandFile(outputs_, printDialog, notices, log_)(refused);
     EXPECT_EQ(result.result, -1);
     EXPECT_EQ(result.nextPage, 0);
     EXPECT_TRUE(outputs_.last_->device_.drawings().empty());
+    ASSERT_EQ(notices.shown.size(), 1u);  // told here: the design program does not tell it again
+    EXPECT_EQ(notices.shown[0].text, "Drukarka nie przyjęła wydruku – nic nie zostało wydrukowane.");
 }
 
 TEST_F(DrawCommandFileTest, AMetafileThatCannotBeMadeIsToldAndFails)

@@ -257,22 +257,46 @@ TEST_F(InterpreterTest, TheHeaderIsReplayedOnEveryNewPageWithItsNumber)
     ASSERT_EQ(pageCount(), 3u);
     EXPECT_EQ(words(0).front(), "Strona 5");
     EXPECT_EQ(words(0).back(), "Linia 90");
-    // Page 2: header, then the line that did not fit, below the header's 20 mm.
+    // Page 2: header, then the line that did not fit with its top (a line height of 35 pixels
+    // above its baseline) one line below the header's 20 mm.
     EXPECT_EQ(texts(1)[0], (ShownText{"Strona 6", {1500, 50}}));
-    EXPECT_EQ(texts(1)[2], (ShownText{"Linia 100", {0, 1000 - (kLimit - 35) + 200}}));
+    EXPECT_EQ(texts(1)[2], (ShownText{"Linia 100", {0, 200 + 2 * 35}}));
     EXPECT_EQ(words(1).back(), "Linia 170");
     EXPECT_EQ(words(2).front(), "Strona 7");
     EXPECT_EQ(words(2).back(), "Linia 220");
     EXPECT_EQ(state_.pageCounter, 8);
 }
 
-TEST_F(InterpreterTest, PrinterPagesMoveUpByTheGapBeforeTheBreak)
+TEST_F(InterpreterTest, PrinterPagesAreLaidOutLikeMetafiles)
 {
+    ASSERT_TRUE(render({lines(30, 110), kHeader, OutputKind::MetafileFile, kShortPage}));
+    const auto metafilePage = texts(1);
     ASSERT_TRUE(render({lines(30, 110), kHeader, OutputKind::Printer, kShortPage}));
     ASSERT_EQ(pageCount(), 2u);
-    // j_max_y = 961 - 200; the first line after the break moves up by 100 - 90 mm.
-    EXPECT_EQ(texts(1)[2], (ShownText{"Linia 100", {0, 900 - 761}}));
-    EXPECT_EQ(texts(1)[3], (ShownText{"Linia 110", {0, 1000 - 761}}));
+    EXPECT_EQ(texts(1), metafilePage);
+    EXPECT_EQ(texts(1)[2], (ShownText{"Linia 100", {0, 270}}));
+    EXPECT_EQ(texts(1)[3], (ShownText{"Linia 110", {0, 370}}));
+}
+
+// The ring report's header: a frame 30 mm high whose last text stands at 28 mm.
+const std::vector<std::string> kFramedHeader{"14,0.,30.,0", "14,177.,30.,1", "3,3.,28.0,1,,3.5", "Stopa", "3,3.,8.", " "};
+
+TEST_F(InterpreterTest, WhatGoesToTheNextPageStartsALineBelowTheHeaderFrame)
+{
+    morvo::test::writeBytes(dir_ / "sketch.bmp", test::bitmapBytes());
+    const std::string sketch = (dir_ / "sketch.bmp").string();
+    for (const OutputKind kind : {OutputKind::MetafileFile, OutputKind::Printer}) {
+        // A picture 30 mm high that would end 5 mm below the page's limit goes whole to page 2.
+        ASSERT_TRUE(render({lines(30, 60) + std::vector<std::string>{"5,80,70,86.8,30.5", sketch, "3,6,80", "obok"},
+                            kFramedHeader, kind, kShortPage}));
+        ASSERT_EQ(pageCount(), 2u);
+        EXPECT_TRUE(drawn(Drawing::Kind::Bitmap, 0).empty());
+        const auto pictures = drawn(Drawing::Kind::Bitmap, 1);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->box.top, 300 + 35);  // one line below the frame's 30 mm
+        EXPECT_EQ(pictures[0]->box.bottom, 300 + 35 + 305);
+        EXPECT_EQ(texts(1).back(), (ShownText{"obok", {60, 300 + 35 + 100}}));
+    }
 }
 
 TEST_F(InterpreterTest, ANewPageReestablishesPenColourAndFont)
@@ -308,13 +332,43 @@ TEST_F(InterpreterTest, KeepBlocks)
     ASSERT_TRUE(render({lines(30, 80) + block(90, 110) + lines(120, 120, "Po"), head, OutputKind::MetafileFile, kShortPage}));
     ASSERT_EQ(pageCount(), 2u);
     EXPECT_EQ(words(0).back(), "Linia 80");
-    // Needed 300 pixels below 800: the page offset grows by 800 + 2 line heights, less the header.
+    // The block's top, a line height above its first baseline, comes one line below the header.
     EXPECT_EQ(texts(1), (std::vector<ShownText>{{"Kopf", {0, 50}},
                                                 {" ", {0, 200}},
-                                                {"Blok 90", {0, 900 - 670}},
-                                                {"Blok 100", {0, 1000 - 670}},
-                                                {"Blok 110", {0, 1100 - 670}},
-                                                {"Po 120", {0, 1200 - 670}}}));
+                                                {"Blok 90", {0, 270}},
+                                                {"Blok 100", {0, 370}},
+                                                {"Blok 110", {0, 470}},
+                                                {"Po 120", {0, 570}}}));
+}
+
+TEST_F(InterpreterTest, AKeepBlockIsMeasuredByItsPicturesToo)
+{
+    morvo::test::writeBytes(dir_ / "sketch.bmp", test::bitmapBytes());
+    const auto block = std::vector<std::string>{"16", "3,6,75", "Kotwa", "5,80,70,86.8,30.5", (dir_ / "sketch.bmp").string(),
+                                                "3,6,80", "Linia", "17"};
+    // Its texts would fit above the limit, its picture's bottom would not.
+    ASSERT_TRUE(render({lines(30, 40) + block, kFramedHeader, OutputKind::MetafileFile, kShortPage}));
+    ASSERT_EQ(pageCount(), 2u);
+    EXPECT_EQ(words(0), (std::vector<std::string>{"Linia 30", "Linia 40"}));
+    EXPECT_EQ(words(1), (std::vector<std::string>{"Stopa", " ", "Kotwa", "Linia"}));
+    // Its top, the picture's, one line below the frame; the texts keep their places beside it.
+    EXPECT_EQ(drawn(Drawing::Kind::Bitmap, 1)[0]->box.top, 300 + 35);
+    EXPECT_EQ(texts(1)[2], (ShownText{"Kotwa", {60, 300 + 35 + 50}}));
+
+    // A block taller than a page is not moved: it breaks where it stands.
+    ASSERT_TRUE(render({lines(30, 40) + std::vector<std::string>{"16"} + lines(50, 150, "Blok") +
+                            std::vector<std::string>{"17"},
+                        kFramedHeader, OutputKind::MetafileFile, kShortPage}));
+    EXPECT_EQ(words(0).back(), "Blok 90");
+
+    // Nor is one that a page holds, but not below its header: 735 pixels where a page has 661
+    // below the frame and a line.
+    ASSERT_TRUE(render({lines(30, 110) + std::vector<std::string>{"16"} + lines(120, 190, "Blok") +
+                            std::vector<std::string>{"17"},
+                        kFramedHeader, OutputKind::MetafileFile, kShortPage}));
+    ASSERT_GE(pageCount(), 2u);
+    EXPECT_EQ(words(1), (std::vector<std::string>{"Stopa", " ", "Linia 100", "Linia 110", "Blok 120", "Blok 130",
+                                                  "Blok 140", "Blok 150", "Blok 160"}));
 }
 
 TEST_F(InterpreterTest, KeepBlocksWithoutEndOrWithPageControlInside)

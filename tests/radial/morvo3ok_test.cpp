@@ -225,6 +225,11 @@ TEST_F(Morvo3OKTest, ExitAfterACancelledPrintKeepsTheFirstPage)
     EXPECT_TRUE(messages.allShown());
     EXPECT_EQ((*readTextLines(dir / kRingSettingsFileName))[1], " 1              Strona");
 
+    writeTextLines(dir / "W_X.txt", {" -7 ", " 0 "});  // the utility told it: no second message
+    k = MorvoKOK{};
+    start().click(form->cmdKoniec);
+    EXPECT_TRUE(messages.allShown());
+
     writeTextLines(dir / "W_X.txt", {" 1 ", " 12 "});
     k = MorvoKOK{};
     start().click(form->cmdKoniec);

@@ -151,7 +151,8 @@ TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailure
     };
     const Case cases[] = {
         {&MorvoWynOK::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 3", "          -6           0\r\n",
-         "Program drukujący zakończył pracę z błędem (wynik -6).", "Morvo 2005"},
+         "Nie skonfigurowano drukarki – nic nie zostało wydrukowane.", "Morvo 2005"},
+        {&MorvoWynOK::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 3", "          -7           0\r\n", nullptr, nullptr},
         {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "          -3           0\r\n",
          "Program drukujący zakończył pracę z błędem (wynik -3).", "Morvo Ok"},
         {&MorvoWynOK::mnuDrukujw, "1, 1.0, 0.5, 1.0, 3", "           0           0\r\n", nullptr, nullptr},
@@ -259,6 +260,31 @@ TEST_F(RingResultsWindow, ReturnTakesTheNextPageAndKeepsTheLabel)
     EXPECT_EQ(input.txtNr_strony.Text, "6");
     EXPECT_EQ(k.Ozn_stopy, "S-2");
     EXPECT_TRUE(input.visible());
+}
+
+TEST_F(RingResultsWindow, HelpOpensTheRingProgramsPageAtItsResultsWindow)
+{
+    MorvoWynOK& w = open();
+    w.menuClick(w.mnuPomoc);
+    EXPECT_EQ(help.shown(), (std::vector<ScriptedHelpViewer::Request>{{dir / "Morvorad.html", 100}}));
+}
+
+// The hourglass pointer stands while the preview is built and the print utility runs, and only
+// then.
+TEST_F(RingResultsWindow, TheBusyPointerStandsWhileTheUtilityRuns)
+{
+    std::vector<int> busyDuringRuns;
+    utility.whileRunning = [&] { busyDuringRuns.push_back(display.busy()); };
+    MorvoWynOK& w = open();
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_EQ(busyDuringRuns, (std::vector<int>{1, 1}));
+    EXPECT_EQ(display.busy(), 0);
+    utility.outcome = ProgramRunner::Outcome::NotStarted;  // a failed run gives the pointer back too
+    messages.expect("Nie można uruchomić programu drukującego Q17_drk.");
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_EQ(display.busy(), 0);
 }
 
 // A file that cannot be written is told and leaves nothing behind.

@@ -9,8 +9,10 @@
 #include "qt/qt_renderer.h"
 #include "radial/morvo3ok.h"
 #include "radial/morvowynok.h"
+#include "ring_form_input.h"
 #include "report/artwork.h"
 #include "support/format_locale_guard.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -50,7 +52,6 @@ protected:
             fs::create_symlink(kShipped / file, dir / file);
     }
 
-    using Loads = std::vector<std::array<const char*, 3>>;
 
     // Six cases on a ring of 600 / 300 mm with eight 24 mm bolts on 450 mm: three with tension
     // bolts, three within the kern.
@@ -61,30 +62,15 @@ protected:
     }
 
     // A ring of Rz 600 mm with 24 mm bolts on 450 mm, computed through the input form.
-    void compute(const char* Rw, const char* bolts, const Loads& loads)
+    void compute(const char* Rw, const char* bolts, const test::RingLoads& loads)
     {
         if (!input) {
             input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
             display.show(*input);
         }
-        Morvo3OK& f = *input;
-        f.selectTab(f.SSTab1, 1);
-        f.edit(f.Text3, "600");
-        f.edit(f.Text4, Rw);
-        f.edit(f.Text1, std::to_string(loads.size()));
-        f.SetFocus(f.Text3);
-        f.selectTab(f.SSTab1, 3);
-        f.edit(f.Text11, "450");
-        f.edit(f.Text12, bolts);
-        f.choose(f.cmbFi, 3);
-        f.selectTab(f.SSTab1, 2);
-        for (std::size_t row = 0; row < loads.size(); ++row) {
-            f.edit(f.Text6[row], loads[row][0]);
-            f.edit(f.Text7[row], loads[row][1]);
-            f.edit(f.Text5[row], loads[row][2]);
-        }
+        test::enterRing(*input, loads, 3, Rw, bolts);
         inputs.expect(kLabelPrompt, "Stopa P-1");
-        f.click(f.cmdOblicz);
+        input->click(input->cmdOblicz);
     }
 
     std::vector<std::string> document() const { return readTextLines(dir / "MORVORAD.wyd").value(); }
@@ -125,12 +111,7 @@ TEST_F(RingEndToEnd, ThePreviewShowsTheWholeReportAndTheAnchorJoinsIt)
     EXPECT_FALSE(fs::exists(dir / "SzkicOK2.bmp"));
     ASSERT_EQ(w.StatusBar1.Panels[2].Text, "OK");
 
-    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "50");
-    display.expectModal("Dobor_morvo", [](Form& form) {
-        auto& dialog = static_cast<Dobor_morvo&>(form);
-        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
-        dialog.click(dialog.cmdOK);
-    });
+    test::expectHookedAnchor(display, inputs, "50");
     w.menuClick(w.mnuDobor_kotwy);
     ASSERT_TRUE(display.allShown());
     ASSERT_TRUE(messages.allShown());

@@ -3,6 +3,7 @@
 #include "ring_report_fixture.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
+#include "support/text_beside_pictures.h"
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,21 @@ TEST_F(RingGolden, TwoCasesWithTheirMaxima)
     f.k.Max_sigs = static_cast<Single>(150 * kKgCm2PerMpa);
     f.k.Max_S = static_cast<Single>(f.k.Max_sigs * f.k.As_sruby);  // 52.95 kN
     expectGolden("two_cases.wyd");
+}
+
+TEST_F(RingReportTest, TheShearLineEndsLeftOfItsSketch)
+{
+    f.setCase(1, 20, 4.56, 150, 12.5);
+    f.k.Linie_V[1] = "Siła pozioma przenoszona przez wszystkie kotwy: warunek rozciągania ze ścinaniem spełniony";
+    f.build();
+    const auto lines = ringDocument(f.report, f.k, "/prog");
+    EXPECT_EQ(test::textsUnderPictures(lines), std::vector<std::string>{});
+    const auto at = std::find(lines.begin(), lines.end(), "Siła pozioma przenoszona przez wszystkie kotwy: warunek rozciągania ze");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 2), "ścinaniem spełniony");
+    // 4.5 mm down for the cut, then the case's 6 mm.
+    const auto yOf = [](const std::string& command) { return std::stod(command.substr(5)); };  // after "3,6.,"
+    EXPECT_DOUBLE_EQ(yOf(*(at + 1)) - yOf(*(at - 1)), 4.5);
 }
 
 TEST_F(RingGolden, AnAnchorBlockOfFourLines)

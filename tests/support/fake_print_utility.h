@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,24 +25,36 @@ public:
     {
     }
 
+    // The job stands in the work folder, a preview's in its folder of its own there; the result
+    // and the preview's metafile go beside the job, as the utility puts them.
     Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
     {
         EXPECT_EQ(program, dir_ / "Q17_drk");
-        EXPECT_EQ(arguments, std::vector<std::string>{(dir_ / "W_KK.txt").string()});
+        EXPECT_EQ(arguments.size(), 1u);
+        const std::filesystem::path jobFile = arguments.at(0);
+        const std::filesystem::path jobDir = jobFile.parent_path();
+        EXPECT_EQ(jobFile.filename(), "W_KK.txt");
+        if (whileRunning) whileRunning();
         if (outcome != Outcome::Ended) return outcome;
-        const auto job = readTextLines(dir_ / "W_KK.txt").value();
+        const auto job = readTextLines(jobFile).value();
+        const bool preview = job[0].starts_with("3,") || job[0].starts_with("-2,");
+        EXPECT_EQ(jobDir, preview ? dir_ / "podglad" : dir_) << job[0];
+        EXPECT_EQ(job.at(1), (dir_ / files_.document).string());
+        EXPECT_EQ(job.at(2), (dir_ / files_.pageHeader).string());
         jobs.push_back(job.at(0));
-        jobWrittenFirst.push_back(std::filesystem::last_write_time(dir_ / "W_KK.txt") <
+        jobWrittenFirst.push_back(std::filesystem::last_write_time(jobFile) <
                                   std::filesystem::last_write_time(dir_ / files_.document));
         headers.push_back(readTextLines(dir_ / files_.pageHeader).value());
-        writeBytes(dir_ / "W_X.txt", result);
+        writeBytes(jobDir / "W_X.txt", preview ? previewResult : result);
         if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
-        if (job[0].starts_with("-2,") && picture) writeBytes(dir_ / "$a1.emf", "EMF preview");
+        if (job[0].starts_with("-2,") && picture) writeBytes(jobDir / "$a1.emf", "EMF preview");
         return Outcome::Ended;
     }
 
     Outcome outcome = Outcome::Ended;
+    std::function<void()> whileRunning;
     std::string result = "           1           3\r\n";
+    std::string previewResult = "           1           9\r\n";
     bool picture = true;
     std::vector<std::string> jobs;
     std::vector<bool> jobWrittenFirst;

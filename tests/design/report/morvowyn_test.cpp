@@ -4,6 +4,7 @@
 #include "dialogs/scripted_output_dialogs.h"
 #include "report/morvowyn.h"
 #include "report/page_description.h"
+#include "support/detail_dialog_answers.h"
 #include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
@@ -135,7 +136,13 @@ TEST_F(ResultsWindow, PrintAndMetafileCommandsWriteTheJobFirstAndTellFailures)
     };
     const Case cases[] = {
         {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -6           0\r\n",
-         "Program drukujący zakończył pracę z błędem (wynik -6)."},
+         "Nie skonfigurowano drukarki – nic nie zostało wydrukowane."},
+        {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -5           0\r\n",
+         "Program drukujący zakończył pracę z błędem (wynik -5)."},
+        // What the utility told itself, a refusing queue or a folder that is missing, is not
+        // told again.
+        {&MorvoWyn::mnuDrukuj, "-1, 1.0, 0.5, 1.0, 7", "          -1           0\r\n", nullptr},
+        {&MorvoWyn::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 7", "          -7           0\r\n", nullptr},
         {&MorvoWyn::mnuDrukuj2, "1, 1.0, 0.5, 1.0, 7", "           0           0\r\n", nullptr},
         {&MorvoWyn::mnuZapiszEMF, " 2, 1.0, 0.5, 1.0, 7", "           1           9\r\n", nullptr},
     };
@@ -264,16 +271,7 @@ TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRendered
     w.menuClick(w.mnuDalsze_obl);
     EXPECT_TRUE(w.mnuGrub_blachy.Enabled);
 
-    display.expectModal("Grub_bla", [](Form& form) {
-        auto& plate = dynamic_cast<Grub_bla&>(form);
-        plate.choose(plate.cmbStalb, 1);
-        plate.selectTab(plate.SSTab1, 0);
-        plate.edit(plate.Text1[0], "120");
-        plate.edit(plate.Text2[0], "60");
-        plate.edit(plate.Text3[0], "50");
-        plate.click(plate.cmdOblicz1);
-        plate.click(plate.cmdOK);
-    });
+    test::expectPlateCases(display, false);
     w.menuClick(w.mnuDalsze_obl);
     w.menuClick(w.mnuGrub_blachy);
     EXPECT_TRUE(display.allShown());

@@ -1,7 +1,9 @@
 #include "report/page_description.h"
+#include "report/text_width.h"
 #include "report_fixture.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
+#include "support/text_beside_pictures.h"
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +68,12 @@ TEST(PageDescription, PlateBlockWithOnlyTheElasticCase)
     const auto first = std::find(lines.begin(), lines.end(), "Blacha 0");
     ASSERT_NE(first, lines.end());
     const std::vector<std::string> block(first - 1, lines.end());
-    EXPECT_EQ(block.size(), 14u);  // three headings and four text lines, no picture
+    // Three headings and four text lines, no picture, kept together on one page.
+    EXPECT_EQ(*(first - 2), "16");
+    EXPECT_EQ(block.size(), 15u);
     EXPECT_EQ(block[2], "3,7.0,166.0,1,,3.2,1.,0.,0,1,0,400,5");  // the second heading underlined
     EXPECT_EQ(block[13], "Blacha 6");
+    EXPECT_EQ(block[14], "17");
     EXPECT_EQ(std::count_if(block.begin(), block.end(), [](const std::string& l) { return l.starts_with("5,"); }), 0);
 }
 
@@ -100,13 +105,60 @@ TEST(PageDescription, AnchorBlockPlacesItsSketchBesideItsLines)
     const auto lines = document(fixture);
     const auto first = std::find(lines.begin(), lines.end(), "Kotwa 1");
     ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*(first - 2), "16");  // the block and its drawing kept on one page
     EXPECT_EQ(*(first - 1), "3,7.0,163.5,1,,3.2,1.,0.,0,1,0,400,5");  // 2 mm below the case
     EXPECT_EQ(*(first + 10), "Kotwa 6");
     EXPECT_EQ(*(first + 11), "5, 80.0,163.5, 91.5, 29.0");
     EXPECT_EQ(*(first + 12), "/opt/morvo/Szkick.bmp");
     EXPECT_EQ(*(first + 14), "");
     EXPECT_EQ(*(first + 15), "3,7.0,201.0,1,,3.2,1.,0.,0,0,0,400,5");
-    EXPECT_EQ(lines.back(), "Kotwa 8");
+    EXPECT_EQ(*(lines.end() - 2), "Kotwa 8");
+    EXPECT_EQ(lines.back(), "17");
+}
+
+TEST(PageDescription, LinesBesideAPictureEndLeftOfIt)
+{
+    Fixture fixture(1);
+    const std::string concrete = "Naprężenia w betonie pod blachą: 23.32 MPa > Rb = 10.6 MPa, nośność przekroczona";
+    const std::string omega = "Wymagany współczynnik zwiększenia nośności betonu na docisk wynosi";
+    fixture.result(concrete);
+    fixture.result(omega, 1);
+    fixture.result("Linia poniżej szkicu, która może sięgać daleko w prawo, bo obok niej nie ma już żadnego rysunku");
+    fixture.endCase(1);
+    fixture.k.Omega_txt[1] = " = 1.13";
+    fixture.k.Ile_dobor = 6;
+    for (int i = 1; i <= 6; ++i) fixture.k.Linie_dobor[i] = "Kotwa " + std::to_string(i);
+    fixture.k.Linie_dobor[3] = "Nośność kotwy na wyrywanie z betonu przy rozstawie osiowym kotew wynosi 115.0 kN";
+    const auto lines = document(fixture);
+    EXPECT_EQ(test::textsUnderPictures(lines), std::vector<std::string>{});
+    // Cut at blanks, nothing lost; the case's lines after them move down.
+    const auto at = std::find(lines.begin(), lines.end(), "Naprężenia w betonie pod blachą: 23.32 MPa > Rb = 10.6 MPa, nośność");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 2), "przekroczona");
+    EXPECT_EQ(*(at + 4), "Wymagany współczynnik zwiększenia nośności betonu na docisk");
+    EXPECT_EQ(*(at + 6), "wynosi");
+    EXPECT_EQ(*(at + 8), "w");
+    // Below the sketch a line keeps its whole length.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), fixture.k.Linie_wyn[3]), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Nośność kotwy na wyrywanie z betonu przy"), lines.end());
+}
+
+TEST(PageDescription, TheHeaderFrameHoldsAsMuchOfALongProjectNameAsFitsLeftOfThePageNumber)
+{
+    Fixture fixture(1);
+    fixture.endCase(1);
+    std::string name;
+    for (int i = 0; i < 20; ++i) name += "Hala nr " + std::to_string(i) + " ";
+    fixture.report.Nagl[4] = name;  // 200 characters
+    const auto frame = Ramka_strony(fixture.report, fixture.k);
+    const auto at = std::find(frame.begin(), frame.end(), "3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5");
+    ASSERT_NE(at, frame.end());
+    const std::string shown = *(at + 1);
+    EXPECT_TRUE(name.starts_with(shown));
+    EXPECT_LE(textWidthMm(shown, 3.5), 139.0);  // from x = 3 mm to 1 mm before the divider at 143 mm
+    EXPECT_GT(textWidthMm(name.substr(0, shown.size() + 1), 3.5), 139.0);
+    EXPECT_EQ(fixture.report.Nagl[4], name);  // the report keeps it whole
+    EXPECT_EQ(*(at + 3), fixture.report.Nagl[5]);  // a line that fits stays as it is
 }
 
 TEST(PageDescription, ZapiszWydWritesBothFilesInCodePage1250)

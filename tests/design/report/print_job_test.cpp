@@ -18,7 +18,7 @@ TEST(PrintJob, TheOptionsLineOfEveryCommandAndTheTwoFiles)
     };
     for (const auto& [mode, options] : cases) {
         test::TempDir dir;
-        writePrintJob(dir.path(), mode, 7, kMainCommandFiles);
+        writePrintJob(dir.path(), dir.path(), mode, 7, kMainCommandFiles);
         EXPECT_EQ(test::readBytes(dir / kPrintJobFileName),
                   std::string(options) + "\r\n" + (dir / "Morvodes.wyd").string() + "\r\n" +
                       (dir / "Morvodes1.wyd").string() + "\r\n");

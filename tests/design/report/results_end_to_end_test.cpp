@@ -14,6 +14,7 @@
 #include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/private_cups.h"
 #include "support/scripted_services.h"
@@ -99,13 +100,13 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 
     if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
-    messages.expect("Program drukujący zakończył pracę z błędem (wynik -6).");
+    messages.expect("Nie skonfigurowano drukarki – nic nie zostało wydrukowane.");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
 }
 
-// A print to a default queue that its administrator stopped is told, and the first page of the
-// next print stays where it was.
+// A print to a default queue that its administrator stopped is told by the utility alone, and
+// the first page of the next print stays where it was.
 TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
 {
     test::PrivateCups cups;
@@ -118,7 +119,6 @@ TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
     const Integer firstPage = k.Strona;
 
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
-    messages.expect("Program drukujący zakończył pracę z błędem (wynik -1).");
     w.menuClick(w.mnuDrukuj);
     EXPECT_TRUE(messages.allShown());
     w.menuClick(w.mnuPowrot);
@@ -134,12 +134,7 @@ TEST_F(EndToEnd, TheChosenAnchorJoinsThePreviewWithItsDrawing)
     ASSERT_GT(k.Nr_max_S, 0);
     const QColor centreLines(0, 128, 128);
     const QImage before(QString::fromStdString(w.Picture2.Picture.string()));
-    inputs.expect("Podaj łączną grubość blachy czołowej i podlewki w mm", "60");
-    display.expectModal("Dobor_morvo", [](Form& form) {
-        auto& dialog = static_cast<Dobor_morvo&>(form);
-        dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
-        dialog.click(dialog.cmdOK);
-    });
+    test::expectHookedAnchor(display, inputs, "60");
     w.menuClick(w.mnuDalsze_obl);
     w.menuClick(w.mnuDobor_kotwy);
     ASSERT_TRUE(display.allShown());
@@ -182,22 +177,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     const int before = QImage(QString::fromStdString(w.Picture2.Picture.string())).height();
-    display.expectModal("Grub_bla", [](Form& form) {
-        auto& plate = dynamic_cast<Grub_bla&>(form);
-        plate.choose(plate.cmbStalb, 1);
-        plate.selectTab(plate.SSTab1, 0);
-        plate.edit(plate.Text1[0], "120");
-        plate.edit(plate.Text2[0], "60");
-        plate.edit(plate.Text3[0], "50");
-        plate.click(plate.cmdOblicz1);
-        plate.selectTab(plate.SSTab1, 2);
-        plate.edit(plate.Text1[4], "250");
-        plate.edit(plate.Text2[5], "150");
-        plate.edit(plate.Text2[6], "100");
-        plate.edit(plate.Text3[6], "40");
-        plate.click(plate.cmdOblicz51);
-        plate.click(plate.cmdOK);
-    });
+    test::expectPlateCases(display, true);
     w.menuClick(w.mnuDalsze_obl);
     w.menuClick(w.mnuGrub_blachy);
     ASSERT_TRUE(display.allShown());

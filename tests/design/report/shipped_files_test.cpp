@@ -120,19 +120,35 @@ TEST(ShippedPictures, SketchesOfTheStaticsToolHaveTheirPixelSize)
     }
 }
 
-TEST(ShippedHelpPage, OpensAtTheResultsWindowSectionForContext100)
+// Each program's page, the ring program's of its own, opens at its results window.
+class ShippedHelpPage : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(ShippedHelpPage, OpensAtTheResultsWindowSectionForContext100)
 {
+    const auto [page, title] = GetParam();
     QtHelpViewer viewer;
-    viewer.show(kProgramDir / "Morvo.html", 100);
+    viewer.show(kProgramDir / page, 100);
     QTextBrowser* browser = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (!browser) browser = window->findChild<QTextBrowser*>();
+        if (auto* found = window->isVisible() ? window->findChild<QTextBrowser*>() : nullptr) browser = found;
     ASSERT_NE(browser, nullptr);
     QApplication::processEvents();
+    EXPECT_EQ(browser->documentTitle().toStdString(), title);
+    // Scrolled on to the section: its heading in the view's upper half (or the top, for a page
+    // whose end comes sooner).
     EXPECT_GT(browser->verticalScrollBar()->value(), 0);
-    const QTextCursor top = browser->cursorForPosition(QPoint(10, 10));
-    EXPECT_EQ(top.block().text().toStdString(), "Okno wyników");
+    QTextBlock heading = browser->document()->begin();
+    while (heading.isValid() && heading.text() != "Okno wyników") heading = heading.next();
+    ASSERT_TRUE(heading.isValid());
+    const int headingTop = browser->cursorRect(QTextCursor(heading)).top();
+    EXPECT_GE(headingTop, 0);
+    EXPECT_LT(headingTop, browser->viewport()->height() / 2);
+    for (QWidget* window : QApplication::topLevelWidgets()) window->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ShippedHelpPage,
+                         ::testing::Values(std::pair{"Morvo.html", "Morvo – pomoc"},
+                                           std::pair{"Morvorad.html", "Morvo – płyta pierścieniowa – pomoc"}));
 
 }  // namespace
 }  // namespace morvo

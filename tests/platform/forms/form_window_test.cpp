@@ -278,5 +278,22 @@ TEST(FormWindow, TheWheelAndThePagingKeysMoveTheScrollBar)
     display.refreshAll();
 }
 
+TEST(QtFormDisplayPointer, TheHourglassStandsUntilTheLastBusyStepEnds)
+{
+    QtFormDisplay display;
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        const BusyPointer building(display);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            const BusyPointer previewing(display);
+        }
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace
 }  // namespace morvo
