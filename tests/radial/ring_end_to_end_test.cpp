@@ -143,8 +143,13 @@ TEST_F(RingEndToEnd, AnOverstressedBoltIsNotedInTheReportAndTheExports)
     const std::string note = k.Teksty[2];
     ASSERT_NE(note.find("> fd"), std::string::npos);
     const std::string boltLine = k.Teksty2[9] + "363.98 MPa,      128.5 kN" + note;
+    // The page wraps the line before the case sketch.
+    const std::string head = k.Teksty2[9] + "363.98 MPa,      128.5 kN  > fd -", tail = "przekroczona nośność śruby!";
+    ASSERT_EQ(head + " " + tail, boltLine);
     const auto lines = document();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), boltLine), lines.end());
+    const auto at = std::find(lines.begin(), lines.end(), head);
+    ASSERT_NE(at, lines.end());
+    EXPECT_NE(std::find(at, lines.end(), tail), lines.end());
 
     test::TempDir saved;
     const fs::path text = saved / "pierscien.txt";
