@@ -211,6 +211,15 @@ std::string numberText(float value) { return numberText(value, formatLocale().de
 
 std::string numberText(double value) { return numberText(value, formatLocale().decimalSeparator); }
 
+std::string exactText(float value)
+{
+    if (const auto word = nonFiniteText(value)) return *word;
+    if (value == 0) return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
 std::string formatDateTime(const std::tm& time, std::string_view pattern)
 {
     std::string out;

@@ -24,6 +24,11 @@ std::string numberText(double value, std::string_view decimalSeparator);
 std::string numberText(float value);
 std::string numberText(double value);
 
+// The shortest text with "." as the decimal point that reads back as the same Single, without
+// an exponent; "NaN", "Inf" or "-Inf" for a value that has no digits. For files the programs
+// read again.
+std::string exactText(float value);
+
 // Date and time patterns: "dd" day, "mm" month (minutes right after "hh"), "yy" or "yyyy" year,
 // "hh" hours 00..23, "/" and ":" the locale's date and time separators.
 std::string formatDateTime(const std::tm& time, std::string_view pattern);
