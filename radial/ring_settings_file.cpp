@@ -82,6 +82,7 @@ std::string radiusLine(Single radius, const char* label)
 void Czytaj_konfiguracje(MorvoKOK& k, const std::filesystem::path& programDir)
 {
     applyDefaults(k);
+    removeStaleTemporaries(programDir / kRingSettingsFileName);
     const auto lines = readTextLines(programDir / kRingSettingsFileName);
     if (!lines) return;
     const int count = std::min<int>(kSettingsLines, static_cast<int>(lines->size()));

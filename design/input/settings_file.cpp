@@ -113,6 +113,7 @@ void Zapisz_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir,
 void Czytaj_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir)
 {
     applyDefaults(k);
+    removeStaleTemporaries(settingsDir / kSettingsFileName);
     const auto lines = readTextLines(settingsDir / kSettingsFileName);
     if (!lines) return;
     const int count = std::min<int>(kSettingsLines, static_cast<int>(lines->size()));

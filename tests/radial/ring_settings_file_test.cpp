@@ -116,6 +116,15 @@ TEST_F(Morvo3OKTest, RadiiComeBackAsEntered)
     EXPECT_EQ(next.Text11.Text, "0.4");
 }
 
+TEST(RingSettingsFile, TheTemporaryOfASaveKilledBeforeItsRenameIsRemovedAtStart)
+{
+    test::TempDir dir;
+    test::writeBytes(dir / "Morvorad.cfg.tmp99999999", " 0            Norma\r\n");
+    MorvoKOK k;
+    Czytaj_konfiguracje(k, dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Morvorad.cfg.tmp99999999"));
+}
+
 std::string storedRatio(const test::TempDir& dir) { return (*readTextLines(dir / kRingSettingsFileName))[5]; }
 
 TEST_F(Morvo3OKTest, AComputedRatioIsKeptUnroundedAndStoredToItsNearestHundredth)
