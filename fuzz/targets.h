@@ -15,5 +15,7 @@ int bitmap(const std::uint8_t* data, std::size_t size);
 int job(const std::uint8_t* data, std::size_t size);
 // The main program's settings file and language file.
 int settings(const std::uint8_t* data, std::size_t size);
+// An enhanced metafile, read and drawn as the preview draws it.
+int metafile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace morvo::fuzz

@@ -5,14 +5,14 @@
 # Inputs that break a target land in build-fuzz/findings/<target>/; add them to fuzz/corpus/.
 #
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [workers, default half the CPUs] [target...]
-# Targets: commands bitmap job settings (all by default).
+# Targets: commands bitmap job settings metafile (all by default).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 workers=${2:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
-((${#targets[@]})) || targets=(commands bitmap job settings)
+((${#targets[@]})) || targets=(commands bitmap job settings metafile)
 build=$root/build-fuzz
 
 # The project's own packages, then clang with its libFuzzer runtime.
