@@ -70,8 +70,8 @@ private:
 FontSpec readFont(const Fields& f)
 {
     FontSpec font;
-    font.height = f.bounded(12, kLargestFontPixels, "font height");
-    font.width = f.bounded(16, kLargestFontPixels, "font width");
+    font.height = f.bounded(12, kLargestFontSize, "font height");
+    font.width = f.bounded(16, kLargestFontSize, "font width");
     font.escapement = f.i32(20);
     font.orientation = f.i32(24);
     font.weight = f.i32(28);

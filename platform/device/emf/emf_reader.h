@@ -15,7 +15,7 @@ namespace morvo::device {
 // a text's length: far beyond any page the programs draw, and small enough that sums of a few of
 // them and the widths of texts stay inside int.
 inline constexpr int kFarthestCoordinate = 1 << 26;
-inline constexpr int kLargestFontPixels = 1 << 14;
+inline constexpr int kLargestFontSize = 1 << 14;
 inline constexpr std::uint32_t kLongestText = 4096;
 
 struct EmfHeader {
