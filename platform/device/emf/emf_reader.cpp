@@ -72,8 +72,8 @@ FontSpec readFont(const Fields& f)
     FontSpec font;
     font.height = f.bounded(12, kLargestFontSize, "font height");
     font.width = f.bounded(16, kLargestFontSize, "font width");
-    font.escapement = f.i32(20);
-    font.orientation = f.i32(24);
+    font.escapement = f.bounded(20, kFullTurn, "font angle");
+    font.orientation = f.bounded(24, kFullTurn, "font angle");
     font.weight = f.i32(28);
     font.italic = f.u8(32) != 0;
     font.underline = f.u8(33) != 0;

@@ -271,6 +271,8 @@ TEST(Emf, CoordinatesSizesFontsAndTextsBeyondAnyPageAreRefused)
         {emf::kCreatePen, 16, INT32_MAX},          // width
         {emf::kExtCreateFontIndirectW, 12, -(1 << 20)},  // height
         {emf::kExtCreateFontIndirectW, 16, 1 << 20},     // width
+        {emf::kExtCreateFontIndirectW, 20, INT32_MIN},   // escapement, negated when drawn
+        {emf::kExtCreateFontIndirectW, 24, 3601},        // orientation
         {emf::kExtTextOutW, 36, INT32_MAX - 5},    // reference point
         {emf::kExtTextOutW, 44, 1 << 20},          // characters
         {emf::kStretchDibits, 24, INT32_MAX - 10}, // destination x, to which its width is added
