@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 using ::testing::IsEmpty;
 using fuzz::settingsValues;
 
-
 MorvoK readMain(const fs::path& dir)
 {
     MorvoK k;
@@ -56,8 +55,10 @@ TEST(SettingsRoundTrip, UserSteelNamesKeepTheirLeadingComma)
     for (auto* k : {&main.Sb_nazwa, &ring.Sb_nazwa}) *k = ", blacha";
     Zapisz_konfiguracje(main, dir.path(), dir.path());
     writeRingSettings(ring, dir.path());
-    for (const auto& [anchor, plate] : {std::pair{readMain(dir.path()).Su_nazwa, readMain(dir.path()).Sb_nazwa},
-                                        std::pair{readRing(dir.path()).Su_nazwa, readRing(dir.path()).Sb_nazwa}}) {
+    const MorvoK mainRead = readMain(dir.path());
+    const MorvoKOK ringRead = readRing(dir.path());
+    for (const auto& [anchor, plate] : {std::pair{mainRead.Su_nazwa, mainRead.Sb_nazwa},
+                                        std::pair{ringRead.Su_nazwa, ringRead.Sb_nazwa}}) {
         EXPECT_EQ(anchor, ",St3S");
         EXPECT_EQ(plate, ", blacha");
     }
