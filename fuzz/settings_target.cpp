@@ -1,8 +1,11 @@
-// The main program's settings file and language file readers. Whatever the file holds, the
-// settings come out within their bounds and can be written again.
+// The settings file readers of both design programs and the language file reader. Whatever the
+// file holds, the settings come out within their bounds, and written and read again they keep
+// their values.
 #include "fuzz/fuzz_support.h"
+#include "fuzz/settings_values.h"
 #include "fuzz/targets.h"
 #include "input/settings_file.h"
+#include "radial/ring_settings_file.h"
 
 namespace morvo::fuzz {
 
@@ -22,7 +25,19 @@ int settings(const std::uint8_t* data, std::size_t size)
                 within(k.Tryb_n, 0, 1) && within(k.Jezyk, 0, 4) && within(k.Tryb_sru, 0, 1) &&
                 within(k.Tryb_RTF, 0, 2) && k.Strona >= 1 && k.Lx_mm >= 1 && k.Ly_mm >= 1,
             "settings within their bounds");
+    // No print result in the directory: the first page stays as read.
     Zapisz_konfiguracje(k, directory, directory);
+    MorvoK again;
+    Czytaj_konfiguracje(again, directory);
+    require(settingsValues(again).differences(settingsValues(k)).empty(), "settings read back as written");
+
+    writeFile(directory / kRingSettingsFileName, bytes);
+    MorvoKOK ring;
+    Czytaj_konfiguracje(ring, directory);
+    writeRingSettings(ring, directory);
+    MorvoKOK ringAgain;
+    Czytaj_konfiguracje(ringAgain, directory);
+    require(settingsValues(ringAgain).differences(settingsValues(ring)).empty(), "ring settings read back as written");
 
     writeFile(directory / "Morvopl.txt", bytes);
     k.Jezyk = 0;

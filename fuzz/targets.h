@@ -13,7 +13,9 @@ int commands(const std::uint8_t* data, std::size_t size);
 int bitmap(const std::uint8_t* data, std::size_t size);
 // A job file, run as the print utility runs it.
 int job(const std::uint8_t* data, std::size_t size);
-// The main program's settings file and language file.
+// A settings file of either design program, and the language file.
 int settings(const std::uint8_t* data, std::size_t size);
+// An enhanced metafile, read and drawn as the preview draws it.
+int metafile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace morvo::fuzz

@@ -173,9 +173,9 @@ void Morvo3OK::Form_Load()
         Text7[row].Text = formatNumber(k.Obc_M[row + 1], "####0.0");
         Text5[row].Text = formatNumber(k.Obc_V[row + 1], "####0.0");
     }
-    Text3.Text = formatNumber(k.R_zewn, "######0");
-    Text4.Text = formatNumber(k.R_wewn, "######0");
-    Text11.Text = formatNumber(k.R_srub, "######0");
+    Text3.Text = numberText(k.R_zewn);
+    Text4.Text = numberText(k.R_wewn);
+    Text11.Text = numberText(k.R_srub);
     Text12.Text = formatNumber(static_cast<double>(k.Liczba_srub), "####");
     k.Ozn_stopy.clear();
     Ustaw_liczbe_przyp();

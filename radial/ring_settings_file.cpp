@@ -4,6 +4,7 @@
 #include "common/language_files.h"
 #include "common/settings_lines.h"
 #include "common/shared_procedures.h"
+#include "format/number_format.h"
 #include "text/list_items.h"
 #include "text/print_zones.h"
 #include "text/text_file.h"
@@ -35,9 +36,9 @@ void applyDefaults(MorvoKOK& k)
 void readLoadRow(ListItemReader& items, MorvoKOK& k, int loadCase)
 {
     Single N = k.Obc_N[loadCase], M = k.Obc_M[loadCase], V = k.Obc_V[loadCase];
-    readSingle(items, N);
-    readSingle(items, M);
-    readSingle(items, V);
+    readLoad(items, N, 1);
+    readLoad(items, M, 1);
+    readLoad(items, V, 1);
     k.setLoad(loadCase, N, M, V);
 }
 
@@ -70,9 +71,10 @@ void applyLine(MorvoKOK& k, int number, const std::string& line)
 
 std::string dot(Single value, const char* pattern) { return Liczba_z_kropka(value, pattern); }
 
+// The radius as entered, so that a radius under half a millimetre or with decimals comes back.
 std::string radiusLine(Single radius, const char* label)
 {
-    return PrintZoneLine().text(dot(radius, "######0")).nextZone().text(label).str();
+    return PrintZoneLine().text(exactText(radius)).nextZone().text(label).str();
 }
 
 }  // namespace
@@ -80,6 +82,7 @@ std::string radiusLine(Single radius, const char* label)
 void Czytaj_konfiguracje(MorvoKOK& k, const std::filesystem::path& programDir)
 {
     applyDefaults(k);
+    removeStaleTemporaries(programDir / kRingSettingsFileName);
     const auto lines = readTextLines(programDir / kRingSettingsFileName);
     if (!lines) return;
     const int count = std::min<int>(kSettingsLines, static_cast<int>(lines->size()));

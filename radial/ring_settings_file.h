@@ -12,7 +12,8 @@ inline constexpr const char* kRingSettingsFileName = "Morvorad.cfg";
 
 // Sets the ring program's defaults, then reads "Morvorad.cfg" of the program directory over
 // them: a missing file or line, an item that is not a number, or a radius the ring cannot have
-// keeps the default; another value out of bounds is clamped.
+// keeps the default; another value out of bounds is clamped. Temporaries of the file that an
+// ended program left are removed first.
 void Czytaj_konfiguracje(MorvoKOK& k, const std::filesystem::path& programDir);
 
 // The lines of the settings file.

@@ -5,14 +5,14 @@
 # Inputs that break a target land in build-fuzz/findings/<target>/; add them to fuzz/corpus/.
 #
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [workers, default half the CPUs] [target...]
-# Targets: commands bitmap job settings (all by default).
+# Targets: commands bitmap job settings metafile (all by default).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 workers=${2:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
-((${#targets[@]})) || targets=(commands bitmap job settings)
+((${#targets[@]})) || targets=(commands bitmap job settings metafile)
 build=$root/build-fuzz
 
 # The project's own packages, then clang with its libFuzzer runtime.
@@ -33,6 +33,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 summary=()
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target

@@ -65,4 +65,14 @@ void readSingle(ListItemReader& items, Single& target)
         target = static_cast<Single>(std::clamp(*value, -3.0e38, 3.0e38));
 }
 
+void readLoad(ListItemReader& items, Single& target, int decimals)
+{
+    const auto value = items.number();
+    if (!value) return;
+    const double scale = std::pow(10.0, decimals);
+    constexpr double kLargestDigits = 9'999'999;
+    const double units = std::clamp(std::round(*value * scale), -kLargestDigits, kLargestDigits);
+    target = static_cast<Single>(units / scale);
+}
+
 }  // namespace morvo

@@ -20,6 +20,10 @@ std::string valueAndLabel(Integer value, const std::string& label);
 void readInteger(ListItemReader& items, Integer& target, double low, double high);
 // Reads the next number into a Single; a missing or non-numeric item keeps the target.
 void readSingle(ListItemReader& items, Single& target);
+// Reads the next number as a load row keeps it: rounded half away from zero to the row's
+// decimals and within seven digits, the digits its text keeps of a Single, so that it is
+// written back as read; a missing or non-numeric item keeps the target.
+void readLoad(ListItemReader& items, Single& target, int decimals);
 // A user steel's limit in mm: 9..119 when the steel is given, 0 when it is not.
 void readLimit(ListItemReader& items, Integer& target);
 

@@ -89,7 +89,7 @@ void applyLine(MorvoK& k, int number, const std::string& line)
     case 19: readUserSteelLine(k, number == 18, line); break;
     case 20: readInteger(items, k.Tryb_RTF, 0, 2); break;
     default:
-        for (int column = 1; column <= 5; ++column) readSingle(items, k.Tab_obc[number - 7][column]);
+        for (int column = 1; column <= 5; ++column) readLoad(items, k.Tab_obc[number - 7][column], 0);
     }
 }
 
@@ -113,6 +113,7 @@ void Zapisz_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir,
 void Czytaj_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir)
 {
     applyDefaults(k);
+    removeStaleTemporaries(settingsDir / kSettingsFileName);
     const auto lines = readTextLines(settingsDir / kSettingsFileName);
     if (!lines) return;
     const int count = std::min<int>(kSettingsLines, static_cast<int>(lines->size()));

@@ -19,6 +19,7 @@ void Zapisz_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir,
 
 // Sets the values the main form carries before its settings are read, then reads the settings
 // file over them; a missing file or line keeps the default, a value out of bounds is clamped.
+// Temporaries of the file that an ended program left are removed first.
 void Czytaj_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir);
 
 // Reads the language file of k.Jezyk into Teksty (lines the file lacks stay empty) and records

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace morvo {
 
@@ -140,9 +141,40 @@ std::string applyPattern(const Decimal& magnitude, bool negative, std::string_vi
     return negative && !zero ? "-" + out : out;
 }
 
+// NaN and the infinities have no digits: they are written as a word.
+template <typename T>
+std::optional<std::string> nonFiniteText(T value)
+{
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    return std::nullopt;
+}
+
+// The word of a value without digits in the place of the pattern's digits and decimal point;
+// the literals before and after them stay.
+std::string wordInPattern(const std::string& word, std::string_view pattern)
+{
+    const auto point = pattern.find('.');
+    const auto first = std::min(pattern.find_first_of("0#"), point);
+    if (first == std::string_view::npos) return word + std::string(pattern);
+    const auto lastDigit = pattern.find_last_of("0#");
+    const auto last = lastDigit == std::string_view::npos ? point
+                      : point == std::string_view::npos   ? lastDigit
+                                                          : std::max(lastDigit, point);
+    return std::string(pattern.substr(0, first)) + word + std::string(pattern.substr(last + 1));
+}
+
+template <typename T>
+std::string patternText(T value, int digits, std::string_view pattern)
+{
+    if (const auto word = nonFiniteText(value)) return wordInPattern(*word, pattern);
+    return applyPattern(significantDigits(value, digits), value < 0, pattern);
+}
+
 template <typename T>
 std::string shortestText(T value, int digits, std::string_view separator)
 {
+    if (const auto word = nonFiniteText(value)) return *word;
     Decimal decimal = significantDigits(value, digits);
     stripLeadingZeros(decimal.whole);
     const auto last = decimal.fraction.find_last_not_of('0');
@@ -161,15 +193,9 @@ std::string twoDigits(int value)
 
 }  // namespace
 
-std::string formatNumber(float value, std::string_view pattern)
-{
-    return applyPattern(significantDigits(value, 7), value < 0, pattern);
-}
+std::string formatNumber(float value, std::string_view pattern) { return patternText(value, 7, pattern); }
 
-std::string formatNumber(double value, std::string_view pattern)
-{
-    return applyPattern(significantDigits(value, 15), value < 0, pattern);
-}
+std::string formatNumber(double value, std::string_view pattern) { return patternText(value, 15, pattern); }
 
 std::string numberText(float value, std::string_view decimalSeparator)
 {
@@ -184,6 +210,15 @@ std::string numberText(double value, std::string_view decimalSeparator)
 std::string numberText(float value) { return numberText(value, formatLocale().decimalSeparator); }
 
 std::string numberText(double value) { return numberText(value, formatLocale().decimalSeparator); }
+
+std::string exactText(float value)
+{
+    if (const auto word = nonFiniteText(value)) return *word;
+    if (value == 0) return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
 
 std::string formatDateTime(const std::tm& time, std::string_view pattern)
 {

@@ -21,15 +21,14 @@ void ListItemReader::skipBlanks()
     while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t')) ++pos_;
 }
 
-void ListItemReader::skipSeparator()
-{
-    skipBlanks();
-    if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
-}
-
 std::optional<double> ListItemReader::number()
 {
     skipBlanks();
+    if (separatorPending_ && pos_ < line_.size() && line_[pos_] == ',') {
+        ++pos_;
+        skipBlanks();
+    }
+    separatorPending_ = false;
     if (pos_ >= line_.size()) return std::nullopt;
     const std::size_t start = pos_;
     bool point = false;
@@ -45,7 +44,8 @@ std::optional<double> ListItemReader::number()
         }
     }
     const std::string_view field = line_.substr(start, pos_ - start);
-    skipSeparator();
+    if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
+    else separatorPending_ = true;
     return parseNumber(field);
 }
 

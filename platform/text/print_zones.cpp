@@ -13,7 +13,7 @@ PrintZoneLine& PrintZoneLine::number(long value)
 
 PrintZoneLine& PrintZoneLine::number(float value)
 {
-    const std::string text = numberText(value, ".");
+    const std::string text = exactText(value);
     const bool negative = text.front() == '-';
     return signedDigits(negative, negative ? std::string_view(text).substr(1) : text);
 }

@@ -13,7 +13,8 @@ public:
     static constexpr std::size_t kZoneWidth = 14;
 
     PrintZoneLine& number(long value);
-    // A Single in its shortest form (7 significant digits) with "." as the decimal point.
+    // A Single in the shortest form that reads back as the same Single, with "." as the decimal
+    // point.
     PrintZoneLine& number(float value);
     PrintZoneLine& text(std::string_view value);
     // Moves to the start of the next zone; at least one blank always separates two items.

@@ -2,10 +2,12 @@
 
 #include "text/cp1250.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,43 @@ std::string failure(const std::filesystem::path& file, const char* what)
 {
     return std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno);
 }
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::filesystem::path directoryOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Makes a rename in the directory survive a crash of the machine. A file system that cannot sync
+// a directory (EINVAL) keeps its renames by other means.
+void syncDirectory(const std::filesystem::path& file)
+{
+    const std::filesystem::path directory = directoryOf(file);
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw FileWriteError(failure(directory, "Cannot open"));
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int syncErrno = errno;
+    ::close(fd);
+    errno = syncErrno;
+    if (!synced) throw FileWriteError(failure(directory, "Cannot sync"));
+}
+
+// The process that writeFileReplacing named the temporary after, when the name is one of the
+// file's temporaries.
+std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = fileName + std::string(kTemporaryMark);
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -88,7 +127,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes)
 {
     std::filesystem::path temporary = file;
-    temporary += ".tmp" + std::to_string(::getpid());
+    temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) throw FileWriteError(failure(temporary, "Cannot create"));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
@@ -105,6 +144,18 @@ void writeFileReplacing(const std::filesystem::path& file, const std::string& by
         const std::string message = failure(file, "Cannot replace");
         std::remove(temporary.c_str());
         throw FileWriteError(message);
+    }
+    syncDirectory(file);
+}
+
+void removeStaleTemporaries(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::string fileName = file.filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(directoryOf(file), error)) {
+        const auto owner = temporaryOwner(entry.path().filename().string(), fileName);
+        if (owner && !isRunning(*owner) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
     }
 }
 

@@ -38,9 +38,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so a
-// failed write leaves the previous file whole. Throws FileWriteError.
+// Writes the bytes to a temporary file beside the target (its name followed by ".tmp" and the
+// process id) and renames it over the target, so a failed write leaves the previous file whole;
+// the rename is synced with its directory. Throws FileWriteError.
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
+
+// Removes the temporaries of the file that writeFileReplacing left behind in a process that
+// ended before renaming them (killed, crashed); those of running processes stay.
+void removeStaleTemporaries(const std::filesystem::path& file);
 
 // Writes the lines in code page 1250, each ended by CR LF, as writeFileReplacing does.
 void writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);

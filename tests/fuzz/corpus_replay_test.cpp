@@ -33,6 +33,7 @@ TEST(FuzzCorpus, CommandFiles) { EXPECT_GT(replay("commands", commands), 0u); }
 TEST(FuzzCorpus, Bitmaps) { EXPECT_GT(replay("bitmap", bitmap), 0u); }
 TEST(FuzzCorpus, JobFiles) { EXPECT_GT(replay("job", job), 0u); }
 TEST(FuzzCorpus, SettingsAndLanguageFiles) { EXPECT_GT(replay("settings", settings), 0u); }
+TEST(FuzzCorpus, Metafiles) { EXPECT_GT(replay("metafile", metafile), 0u); }
 
 }  // namespace
 }  // namespace morvo::fuzz

@@ -41,5 +41,16 @@ TEST(ListItemReader, RemainderKeepsCommasAndDropsSurroundingBlanks)
     EXPECT_EQ(items.remainder(), "");
 }
 
+TEST(ListItemReader, ACommaAfterTheBlanksOfTheLastNumberBelongsToTheRemainder)
+{
+    ListItemReader written(" 40           ,St3S");
+    EXPECT_EQ(written.number(), 40.0);
+    EXPECT_EQ(written.remainder(), ",St3S");
+
+    ListItemReader separated(" 40, St3S");
+    EXPECT_EQ(separated.number(), 40.0);
+    EXPECT_EQ(separated.remainder(), "St3S");
+}
+
 }  // namespace
 }  // namespace morvo

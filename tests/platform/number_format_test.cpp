@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace morvo {
 namespace {
@@ -84,6 +86,37 @@ TEST(NumberText, ShortestFormWithTheGivenSeparator)
     EXPECT_EQ(numberText(0.0f, "."), "0");
     EXPECT_EQ(numberText(235.1f, "."), "235.1");
     EXPECT_EQ(numberText(1.0 / 3.0, "."), "0.333333333333333");
+}
+
+// Values without digits are written as a word where the pattern's digits stand.
+TEST(FormatNumber, NaNAndInfinitiesAsWordsAtEveryEntryPoint)
+{
+    FormatLocaleGuard point(test::pointLocale());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nan, "##0.0# MPa", "NaN MPa"},
+        {inf, "### ##0.00 kN     ", "Inf kN     "},
+        {-inf, "####0.0", "-Inf"},
+        {inf, "(###)", "(Inf)"},
+        {nan, " mm", "NaN mm"},
+        {-inf, ".00", "-Inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.pattern;
+        EXPECT_EQ(formatNumber(static_cast<float>(c.value), c.pattern), c.expected) << c.pattern;
+    }
+    for (const auto& [value, expected] : {std::pair{nan, "NaN"}, {inf, "Inf"}, {-inf, "-Inf"}}) {
+        EXPECT_EQ(numberText(value, ","), expected);
+        EXPECT_EQ(numberText(static_cast<float>(value), "."), expected);
+        EXPECT_EQ(numberText(value), expected);
+        EXPECT_EQ(numberText(static_cast<float>(value)), expected);
+    }
 }
 
 TEST(FormatDateTime, DayMonthYearAndHoursMinutesWithLocaleSeparators)

@@ -14,6 +14,9 @@ TEST(PrintZoneLine, NumbersCarrySignPositionAndTrailingBlank)
     EXPECT_EQ(PrintZoneLine().number(7.5f).str(), " 7.5 ");
     EXPECT_EQ(PrintZoneLine().number(-0.25f).str(), "-0.25 ");
     EXPECT_EQ(PrintZoneLine().number(235.0f).str(), " 235 ");
+    // Written with the digits that give the same Single back, more than seven where it needs them.
+    EXPECT_EQ(PrintZoneLine().number(40.000004f).str(), " 40.000004 ");
+    EXPECT_EQ(PrintZoneLine().number(44444444.0f).str(), " 44444444 ");
 }
 
 TEST(PrintZoneLine, CommaMovesToTheNextFourteenColumnZone)

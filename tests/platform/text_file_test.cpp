@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvo {
 namespace {
@@ -80,6 +81,21 @@ TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)
     ::setrlimit(RLIMIT_FSIZE, &previous);
     EXPECT_EQ(readBytes(dir / "a.txt"), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A temporary named after a process that no longer runs is left over from a killed write.
+TEST(TextFile, OnlyTheFilesTemporariesOfEndedProgramsAreRemoved)
+{
+    TempDir dir;
+    const std::string running = "a.cfg.tmp" + std::to_string(::getppid());
+    const std::string ended = "a.cfg.tmp99999999";  // beyond the largest process id
+    for (const std::string name : {"a.cfg", running.c_str(), ended.c_str(), "a.cfg.tmp", "a.cfg.tmpx1", "b.cfg.tmp99999999"})
+        writeBytes(dir / name, "x");
+    std::filesystem::create_directory(dir / "a.cfg.tmp99999998");
+    removeStaleTemporaries(dir / "a.cfg");
+    EXPECT_FALSE(std::filesystem::exists(dir / ended));
+    for (const std::string name : {"a.cfg", running.c_str(), "a.cfg.tmp", "a.cfg.tmpx1", "b.cfg.tmp99999999", "a.cfg.tmp99999998"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
 TEST(TextFile, WriteIntoAMissingDirectoryIsReported)

@@ -94,6 +94,37 @@ TEST(RingSettingsFile, AMissingOrCorruptFileGivesTheDefaults)
     EXPECT_EQ(directory.R_srub, 450);
 }
 
+// What the ring fields accept comes back at the next start: a radius under half a millimetre
+// and one with decimals.
+TEST_F(Morvo3OKTest, RadiiComeBackAsEntered)
+{
+    Morvo3OK& f = start();
+    f.selectTab(f.SSTab1, 1);
+    f.edit(f.Text3, "1200.5");
+    f.edit(f.Text4, "0.3");
+    f.selectTab(f.SSTab1, 3);
+    f.edit(f.Text11, "0.4");
+    f.click(f.cmdKoniec);
+
+    k = MorvoKOK{};
+    Morvo3OK& next = start();
+    EXPECT_EQ(k.R_zewn, 1200.5f);
+    EXPECT_EQ(k.R_wewn, 0.3f);
+    EXPECT_EQ(k.R_srub, 0.4f);
+    EXPECT_EQ(next.Text3.Text, "1200.5");
+    EXPECT_EQ(next.Text4.Text, "0.3");
+    EXPECT_EQ(next.Text11.Text, "0.4");
+}
+
+TEST(RingSettingsFile, TheTemporaryOfASaveKilledBeforeItsRenameIsRemovedAtStart)
+{
+    test::TempDir dir;
+    test::writeBytes(dir / "Morvorad.cfg.tmp99999999", " 0            Norma\r\n");
+    MorvoKOK k;
+    Czytaj_konfiguracje(k, dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Morvorad.cfg.tmp99999999"));
+}
+
 std::string storedRatio(const test::TempDir& dir) { return (*readTextLines(dir / kRingSettingsFileName))[5]; }
 
 TEST_F(Morvo3OKTest, AComputedRatioIsKeptUnroundedAndStoredToItsNearestHundredth)

@@ -30,12 +30,21 @@ public:
         return v;
     }
     std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
+    // A signed field within [-largest, largest].
+    int bounded(std::size_t at, int largest, const char* what) const
+    {
+        const std::int32_t v = i32(at);
+        if (v < -largest || v > largest) throw Damaged(std::string(what) + " out of range");
+        return v;
+    }
+    int coordinate(std::size_t at) const { return bounded(at, kFarthestCoordinate, "coordinate"); }
+    Point point(std::size_t at) const { return {coordinate(at), coordinate(at + 4)}; }
     std::uint8_t u8(std::size_t at) const
     {
         need(at + 1);
         return static_cast<std::uint8_t>(record_[at]);
     }
-    Rect rect(std::size_t at) const { return {i32(at), i32(at + 4), i32(at + 8), i32(at + 12)}; }
+    Rect rect(std::size_t at) const { return {coordinate(at), coordinate(at + 4), coordinate(at + 8), coordinate(at + 12)}; }
     std::u16string utf16(std::size_t at, std::size_t chars) const
     {
         need(at + 2 * chars);
@@ -61,10 +70,10 @@ private:
 FontSpec readFont(const Fields& f)
 {
     FontSpec font;
-    font.height = f.i32(12);
-    font.width = f.i32(16);
-    font.escapement = f.i32(20);
-    font.orientation = f.i32(24);
+    font.height = f.bounded(12, kLargestFontSize, "font height");
+    font.width = f.bounded(16, kLargestFontSize, "font width");
+    font.escapement = f.bounded(20, kFullTurn, "font angle");
+    font.orientation = f.bounded(24, kFullTurn, "font angle");
     font.weight = f.i32(28);
     font.italic = f.u8(32) != 0;
     font.underline = f.u8(33) != 0;
@@ -79,16 +88,16 @@ FontSpec readFont(const Fields& f)
 emf::Record decode(std::uint32_t type, const Fields& f)
 {
     switch (type) {
-    case kMoveToEx: return MoveTo{{f.i32(8), f.i32(12)}};
+    case kMoveToEx: return MoveTo{f.point(8)};
     case kPolyline: {
         Polyline line{f.rect(8), {}};
-        const std::uint32_t count = f.u32(24);
-        for (std::uint32_t i = 0; i < count; ++i) line.points.push_back({f.i32(28 + 8 * i), f.i32(32 + 8 * i)});
+        const std::size_t count = f.u32(24);
+        for (std::size_t i = 0; i < count; ++i) line.points.push_back(f.point(28 + 8 * i));
         return line;
     }
     case kRectangle: return Rectangle{f.rect(8)};
     case kEllipse: return Ellipse{f.rect(8)};
-    case kCreatePen: return CreatePen{f.u32(8), PenSpec{f.i32(16), f.u32(24)}};
+    case kCreatePen: return CreatePen{f.u32(8), PenSpec{f.coordinate(16), f.u32(24)}};
     case kExtCreateFontIndirectW: return CreateFont{f.u32(8), readFont(f)};
     case kSelectObject: return SelectObject{f.u32(8)};
     case kDeleteObject: return DeleteObject{f.u32(8)};
@@ -96,19 +105,22 @@ emf::Record decode(std::uint32_t type, const Fields& f)
     case kSetTextAlign: return SetTextAlign{f.u32(8)};
     case kSetBkMode: return SetBkMode{f.u32(8)};
     case kExtTextOutW: {
-        TextOut text{f.rect(8), {f.i32(36), f.i32(40)}, {}, {}};
+        TextOut text{f.rect(8), f.point(36), {}, {}};
         const std::uint32_t chars = f.u32(44);
+        if (chars > kLongestText) throw Damaged("text length out of range");
         text.text = f.utf16(f.u32(48), chars);
-        const std::uint32_t dx = f.u32(72);
-        for (std::uint32_t i = 0; dx != 0 && i < chars; ++i) text.advances.push_back(f.i32(dx + 4 * i));
+        const std::size_t dx = f.u32(72);
+        for (std::size_t i = 0; dx != 0 && i < chars; ++i) text.advances.push_back(f.coordinate(dx + 4 * i));
         return text;
     }
     case kStretchDibits: {
         StretchDib dib;
-        dib.destination = {f.i32(24), f.i32(28), f.i32(24) + f.i32(72), f.i32(28) + f.i32(76)};
+        const Point at = f.point(24);
+        const Point size = f.point(72);
+        dib.destination = {at.x, at.y, at.x + size.x, at.y + size.y};
         dib.dib.info = f.bytes(f.u32(48), f.u32(52));
         dib.dib.bits = f.bytes(f.u32(56), f.u32(60));
-        dib.dib.width = f.i32(40);
+        dib.dib.width = f.coordinate(40);
         dib.dib.height = Fields(dib.dib.info).i32(8);
         return dib;
     }
@@ -123,7 +135,7 @@ EmfHeader readHeader(const Fields& f)
     if (f.u32(40) != kSignature) throw Damaged("no metafile signature");
     EmfHeader header;
     header.bounds = f.rect(8);
-    header.frame = f.rect(24);
+    header.frame = {f.i32(24), f.i32(28), f.i32(32), f.i32(36)};  // hundredths of a millimetre
     header.bytes = f.u32(48);
     header.records = f.u32(52);
     header.handles = static_cast<std::uint16_t>(f.u8(56) | (f.u8(57) << 8));

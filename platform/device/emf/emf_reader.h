@@ -11,6 +11,15 @@
 
 namespace morvo::device {
 
+// What the reader accepts of a coordinate or a size in pixels, of a font's height and width and of
+// a text's length: far beyond any page the programs draw, and small enough that sums of a few of
+// them and the widths of texts stay inside int. A font's angles (tenths of a degree) stay within
+// a full turn either way.
+inline constexpr int kFarthestCoordinate = 1 << 26;
+inline constexpr int kLargestFontSize = 1 << 14;
+inline constexpr std::uint32_t kLongestText = 4096;
+inline constexpr int kFullTurn = 3600;
+
 struct EmfHeader {
     Rect bounds;
     Rect frame;
@@ -51,7 +60,8 @@ struct EmfDocument {
     std::vector<emf::Record> records;        // every record after the header
 };
 
-// Reads an enhanced metafile; nothing, with the reason in error, when it is not one or is damaged.
+// Reads an enhanced metafile; nothing, with the reason in error, when it is not one, is damaged
+// or holds a coordinate, size, font or text beyond the bounds above.
 std::optional<EmfDocument> readEmf(std::string_view bytes, std::string* error = nullptr);
 
 // Draws the metafile's records onto the device context, pixel for pixel.

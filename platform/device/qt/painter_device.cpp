@@ -120,10 +120,12 @@ void PainterDevice::stretchDib(Rect destination, const Dib& dib)
     if (image.isNull()) return;
     const QRect target(destination.left, destination.top, destination.right - destination.left,
                        destination.bottom - destination.top);
-    // A picture drawn smaller is averaged down first, so its thin lines and small labels stay.
+    // A picture drawn smaller is averaged down first, so its thin lines and small labels stay; a
+    // side drawn larger keeps its pixels, so a long narrow box does not blow the picture up.
     const QSize shown = painter_.transform().mapRect(QRectF(target)).toAlignedRect().size();
     if (shown.width() < image.width() || shown.height() < image.height())
-        image = image.scaled(shown.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(shown.boundedTo(image.size()).expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     painter_.drawImage(target, image);
 }
 

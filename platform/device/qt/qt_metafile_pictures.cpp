@@ -12,8 +12,9 @@ namespace morvo::device {
 
 namespace {
 
-// About sixty report pages at the reference resolution.
+// About sixty report pages at the reference resolution, each at most a landscape page wide.
 constexpr int kLargestSide = 70000;
+constexpr long long kLargestPixels = 1200LL * kLargestSide;
 
 }  // namespace
 
@@ -23,7 +24,9 @@ std::optional<RgbImage> QtMetafilePictures::render(const std::string& metafile) 
     if (!document) return std::nullopt;
     const Rect bounds = document->header.bounds;
     const int width = bounds.right + 1, height = bounds.bottom + 1;
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide ||
+        static_cast<long long>(width) * height > kLargestPixels)
+        return std::nullopt;
 
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -192,6 +192,15 @@ TEST(ZapiszKonfiguracje, AnUnwritableFolderIsReported)
     EXPECT_THROW(Zapisz_konfiguracje(k, dir / "missing", dir.path()), FileWriteError);
 }
 
+TEST(CzytajKonfiguracje, RemovesTheTemporaryOfASaveKilledBeforeItsRename)
+{
+    TempDir dir;
+    writeBytes(dir / "Morvo.cfg.tmp99999999", " 0            Norma\r\n");
+    MorvoK k;
+    Czytaj_konfiguracje(k, dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Morvo.cfg.tmp99999999"));
+}
+
 TEST(CzytajKonfiguracje, WithoutAFileTheFormDefaultsStand)
 {
     TempDir dir;

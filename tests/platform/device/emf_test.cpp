@@ -244,6 +244,64 @@ TEST(Emf, DamagedMetafilesAreRefusedWithAReason)
     }
 }
 
+// The offset of the first record of the type in the metafile.
+std::size_t firstRecord(const std::string& bytes, std::uint32_t type)
+{
+    const Raw raw{bytes};
+    std::size_t at = 0;
+    while (raw.u32(at) != type) at += raw.u32(at + 4);
+    return at;
+}
+
+// A position, size or font far beyond any page would overflow the sums of the drawing paths
+// (position plus size, text widths, font sizes in hundredths) or ask the toolkit for gigabytes.
+TEST(Emf, CoordinatesSizesFontsAndTextsBeyondAnyPageAreRefused)
+{
+    struct Field {
+        std::uint32_t record;
+        std::size_t offset;
+        std::int32_t value;
+    };
+    const Field fields[] = {
+        {emf::kHeader, 16, INT32_MAX},             // bounds: right
+        {emf::kMoveToEx, 8, INT32_MIN},
+        {emf::kPolyline, 28, 1 << 30},             // first point
+        {emf::kRectangle, 16, 1 << 30},
+        {emf::kEllipse, 8, -(1 << 30)},
+        {emf::kCreatePen, 16, INT32_MAX},          // width
+        {emf::kExtCreateFontIndirectW, 12, -(1 << 20)},  // height
+        {emf::kExtCreateFontIndirectW, 16, 1 << 20},     // width
+        {emf::kExtCreateFontIndirectW, 20, INT32_MIN},   // escapement, negated when drawn
+        {emf::kExtCreateFontIndirectW, 24, 3601},        // orientation
+        {emf::kExtTextOutW, 36, INT32_MAX - 5},    // reference point
+        {emf::kExtTextOutW, 44, 1 << 20},          // characters
+        {emf::kStretchDibits, 24, INT32_MAX - 10}, // destination x, to which its width is added
+        {emf::kStretchDibits, 72, 1 << 30},        // destination width
+    };
+    const std::string sample = sampleMetafile();
+    ASSERT_TRUE(readEmf(sample));
+    for (const auto& field : fields) {
+        std::string damaged = sample;
+        std::memcpy(damaged.data() + firstRecord(damaged, field.record) + field.offset, &field.value, 4);
+        std::string error;
+        EXPECT_FALSE(readEmf(damaged, &error)) << field.record << " at " << field.offset;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+}
+
+// The farthest positions, largest fonts and longest texts the print utility draws read back.
+TEST(Emf, TheLargestDrawingOfThePrintUtilityReadsBack)
+{
+    constexpr int far = 1 << 22;
+    EmfWriter emf(measurer);
+    emf.selectFont({-(1 << 14), 1 << 14, 0, 0, 400, false, false, false, kCharsetCentralEuropean, "Arial CE"});
+    emf.moveTo({far, -far});
+    emf.textOut(std::string(512, 'W'));
+    emf.stretchDib({-far, -far, far, far}, smallDib());
+    std::string error;
+    EXPECT_TRUE(readEmf(emf.bytes(), &error)) << error;
+}
+
 TEST(Emf, ReplayDrawsWhatWasWritten)
 {
     const auto document = readEmf(sampleMetafile());

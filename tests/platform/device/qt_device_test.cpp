@@ -3,6 +3,7 @@
 #include "device/printer/printer_output.h"
 #include "device/qt/painter_device.h"
 #include "device/qt/qt_fonts.h"
+#include "device/qt/qt_metafile_pictures.h"
 #include "canvas/bitmap.h"
 #include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
@@ -101,6 +102,22 @@ TEST(PainterDevice, ReplaysOurMetafilesOntoAPicture)
     EXPECT_FALSE(inkIn(image, QRect(20, 75, 360, 60)));        // nothing between text and line
     EXPECT_EQ(image.pixelColor(340, 40), QColor(Qt::white));  // a hollow rectangle
     EXPECT_TRUE(inkIn(image, QRect(299, 19, 3, 42)));
+}
+
+// The preview's picture: a long report is tall, never also wide.
+TEST(QtMetafilePictures, APictureLargerThanSixtyPagesIsRefused)
+{
+    const auto pictureOf = [](Rect box) {
+        QtTextMeasurer measurer;
+        EmfWriter emf(measurer);
+        emf.selectBrush(Brush::Hollow);
+        emf.rectangle(box);
+        return QtMetafilePictures().render(emf.bytes());
+    };
+    const auto page = pictureOf({0, 0, 794, 1123});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width, 795);
+    EXPECT_FALSE(pictureOf({0, 0, 1999, 69999}));
 }
 
 // A picture drawn at a quarter of its size keeps its one-pixel lines.
