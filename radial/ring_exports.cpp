@@ -98,7 +98,7 @@ private:
         body_.text(report_.Wyn_sruba[n]);
         body_.text(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
-            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega(omegaSubscript(k_)) +
+            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega("u") +
                       rtfText(" = " + omegaValue(k_, n, "#0.00")));
         body_.text(report_.Tytuly[2]);
     }

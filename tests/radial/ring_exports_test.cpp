@@ -75,7 +75,8 @@ TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearA
         for (const char* file : {"Piersc.bmp", "Sily.bmp", "SzkicOK1.bmp", "gkrysOK.bmp"})
             EXPECT_EQ(count(text, std::string("\\\\import ") + file + "}"), 1u) << file;
         EXPECT_EQ(count(text, "\\fs16 R5 R7   a = 123 mm\\par"), 1u);
-        EXPECT_EQ(count(text, "\\fs16 T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 d} = 1.25\\par"), 1u);
+        // The RTF, like the printed report, writes omega u whatever the standard.
+        EXPECT_EQ(count(text, "\\fs16 T5 {\\f2\\fs16 \\u969w}{\\f1\\fs10 u} = 1.25\\par"), 1u);
         EXPECT_EQ(text.find("V1"), std::string::npos);
         EXPECT_EQ(text.find("Kotwa"), std::string::npos);
         EXPECT_EQ(count(text, "\\fs16 T20  52.95 kN\\par"), 1u);
