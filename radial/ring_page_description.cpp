@@ -7,8 +7,6 @@
 #include "report/page_description.h"
 #include "text/text_file.h"
 
-#include <functional>
-
 namespace morvo {
 
 namespace {
@@ -39,20 +37,13 @@ public:
         dataLine(report_.Tytuly[0]);
         for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
         if (k_.Liczba_przyp > 1)
-            kept([&] {
+            keepTogether(lines_, [&] {
                 for (const auto& line : ringMaximaLines(report_, k_)) caseLine(line);
             });
-        if (k_.Ile_dobor > 0) kept([&] { anchorBlock(); });
+        if (k_.Ile_dobor > 0) keepTogether(lines_, [&] { anchorBlock(); });
     }
 
 private:
-    void kept(const std::function<void()>& block)
-    {
-        lines_.push_back(kKeepBegin);
-        block();
-        lines_.push_back(kKeepEnd);
-    }
-
     void dataLine(const std::string& text)
     {
         for (const auto& part : beside_.fit(text, kDataLeft, y_)) {
@@ -88,19 +79,20 @@ private:
     void loadCase(int n)
     {
         caseLine(report_.Tytuly[2]);
-        lines_.push_back(kKeepBegin);
-        caseLine(ringCaseCaption(k_, n));
-        if (k_.hasTensionBolts(n)) {
-            beside_.placed(125.0, y_ - 8.0f, kCaseSketchMm);
-            picture("5, 125.," + Liczba_z_kropka(y_ - 8.0f, "##0.0") + "," + pictureBox(kCaseSketchMm, kCaseSketchMm),
-                    ringCaseSketchFileName(n));
-            caseLine(report_.Wyn_os[n]);
-        }
-        caseLine(report_.Wyn_sruba[n]);
-        caseLine(report_.Wyn_beton[n]);
-        if (report_.Wyn_omega[n] != " ") omegaLine(n);
-        caseLine(k_.Linie_V[n], 6.0f);
-        lines_.push_back(kKeepEnd);
+        keepTogether(lines_, [&] {
+            caseLine(ringCaseCaption(k_, n));
+            if (k_.hasTensionBolts(n)) {
+                beside_.placed(125.0, y_ - 8.0f, kCaseSketchMm);
+                picture("5, 125.," + Liczba_z_kropka(y_ - 8.0f, "##0.0") + "," +
+                            pictureBox(kCaseSketchMm, kCaseSketchMm),
+                        ringCaseSketchFileName(n));
+                caseLine(report_.Wyn_os[n]);
+            }
+            caseLine(report_.Wyn_sruba[n]);
+            caseLine(report_.Wyn_beton[n]);
+            if (report_.Wyn_omega[n] != " ") omegaLine(n);
+            caseLine(k_.Linie_V[n], 6.0f);
+        });
     }
 
     // The caption, the omega letter in the Symbol face, its subscript 1.5 mm lower, the ratio.

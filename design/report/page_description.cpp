@@ -40,20 +40,13 @@ public:
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
         for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
         text(report_.Tytuly[0]);
-        for (int n = 1; n <= k_.Liczba_przyp; ++n) kept([&] { loadCase(n); });
-        if (k_.Liczba_przyp > 1) kept([&] { maxima(); });
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) keepTogether(lines_, [&] { loadCase(n); });
+        if (k_.Liczba_przyp > 1) keepTogether(lines_, [&] { maxima(); });
         if (k_.Ile_blachy >= 1) plateBlock();
-        if (k_.Ile_dobor >= 1) kept([&] { anchorBlock(); });
+        if (k_.Ile_dobor >= 1) keepTogether(lines_, [&] { anchorBlock(); });
     }
 
 private:
-    void kept(const std::function<void()>& block)
-    {
-        lines_.push_back(kKeepBegin);
-        block();
-        lines_.push_back(kKeepEnd);
-    }
-
     void text(const std::string& line, bool underlined = false)
     {
         for (const auto& part : beside_.fit(line, kTextLeft, poz_Y_)) {
@@ -170,6 +163,13 @@ private:
 };
 
 }  // namespace
+
+void keepTogether(std::vector<std::string>& lines, const std::function<void()>& block)
+{
+    lines.push_back(kKeepBegin);
+    block();
+    lines.push_back(kKeepEnd);
+}
 
 void BesidePicture::placed(double left, double top, double height)
 {

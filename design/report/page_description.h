@@ -5,6 +5,7 @@
 #include "report/report_text.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct PageFrameStyle {
 // below the lines before it starts on the next page.
 inline constexpr const char* kKeepBegin = "16";
 inline constexpr const char* kKeepEnd = "17";
+
+// The lines the block writes, between the keep-together commands.
+void keepTogether(std::vector<std::string>& lines, const std::function<void()>& block);
 
 // Keeps the text lines of a report left of the picture placed last beside them.
 class BesidePicture {

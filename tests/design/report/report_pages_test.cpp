@@ -160,8 +160,11 @@ TEST_F(ReportPages, EveryBlockOfSixCasesWithPlateCasesAndAnchorStaysOnOnePageBel
         for (int line = 8; line <= 11; ++line) EXPECT_EQ(pageOf(pages, k.Linie_blachy[line]), second) << line;
         const int anchor = pageOf(pages, k.Linie_dobor[1]);
         ASSERT_GE(anchor, 0);
-        for (int line = 2; line <= k.Ile_dobor; ++line)
-            if (!k.Linie_dobor[line].empty()) EXPECT_EQ(pageOf(pages, k.Linie_dobor[line]), anchor) << line;
+        for (int line = 2; line <= k.Ile_dobor; ++line) {
+            if (!k.Linie_dobor[line].empty()) {
+                EXPECT_EQ(pageOf(pages, k.Linie_dobor[line]), anchor) << line;
+            }
+        }
     }
 }
 
