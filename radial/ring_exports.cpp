@@ -26,8 +26,8 @@ std::string dashes()
 class RingRtfWriter {
 public:
     RingRtfWriter(const RingReport& report, const MorvoKOK& k, RtfStyle style, const std::tm& now,
-                  const std::filesystem::path& programDir, std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), now_(now), body_(programDir, lines), page_(k.Strona)
+                  const std::filesystem::path& reportDir, std::vector<std::string>& lines)
+        : report_(report), k_(k), style_(style), now_(now), body_(reportDir, lines), page_(k.Strona)
     {
     }
 
@@ -147,10 +147,10 @@ private:
 }  // namespace
 
 std::vector<std::string> ringRtfReport(const RingReport& report, const MorvoKOK& k, RtfStyle style,
-                                       const std::tm& now, const std::filesystem::path& programDir)
+                                       const std::tm& now, const std::filesystem::path& reportDir)
 {
     std::vector<std::string> lines;
-    RingRtfWriter(report, k, style, now, programDir, lines).write();
+    RingRtfWriter(report, k, style, now, reportDir, lines).write();
     return lines;
 }
 

@@ -46,9 +46,9 @@ constexpr RtfBox kFirstPlateBox{1550, 1700}, kSecondPlateBox{1550, 1420},
 // Writes the document in either style.
 class RtfWriter {
 public:
-    RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::filesystem::path& programDir,
+    RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::filesystem::path& reportDir,
               std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), body_(programDir, lines), pages_(report, k, body_)
+        : report_(report), k_(k), style_(style), body_(reportDir, lines), pages_(report, k, body_)
     {
     }
 
@@ -254,8 +254,8 @@ private:
 
 }  // namespace
 
-RtfBody::RtfBody(const std::filesystem::path& programDir, std::vector<std::string>& lines)
-    : programDir_(programDir), lines_(lines)
+RtfBody::RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines)
+    : reportDir_(reportDir), lines_(lines)
 {
 }
 
@@ -342,7 +342,7 @@ void RtfBody::documentEnd()
 
 std::string RtfBody::pictureField(const std::string& file, RtfBox box, long* width) const
 {
-    const auto picture = rtfBitmapPicture(programDir_ / file, box.width, box.height);
+    const auto picture = rtfBitmapPicture(reportDir_ / file, box.width, box.height);
     if (width) *width = picture ? picture->width : box.width;
     return "{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
            (picture ? picture->group : std::string()) + "}}";
@@ -369,10 +369,10 @@ void RtfPageAccount::Rtf_nowa_strona(Single& position, Single height)
 }
 
 std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style,
-                                   const std::filesystem::path& programDir)
+                                   const std::filesystem::path& reportDir)
 {
     std::vector<std::string> lines;
-    RtfWriter(report, k, style, programDir, lines).write();
+    RtfWriter(report, k, style, reportDir, lines).write();
     return lines;
 }
 

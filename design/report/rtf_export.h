@@ -29,11 +29,11 @@ inline constexpr RtfBox kRtfFirstPictureBox{2850, 1860}, kRtfSecondPictureBox{33
 // so that no picture or table shares a paragraph with a text. Pictures stand in the text:
 // those queued by picture() form one paragraph, side by side, written before whatever comes
 // next; a block is a table row of its lines at the left and its sketch at the right, level
-// with its first line. Report texts are escaped; pictures are embedded from programDir in the
+// with its first line. Report texts are escaped; pictures are embedded from reportDir in the
 // results of import fields that name their files.
 class RtfBody {
 public:
-    RtfBody(const std::filesystem::path& programDir, std::vector<std::string>& lines);
+    RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines);
 
     // The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
     void documentStart();
@@ -57,7 +57,7 @@ private:
     void flushPictures();
     std::string pictureField(const std::string& file, RtfBox box, long* width = nullptr) const;
 
-    const std::filesystem::path& programDir_;
+    const std::filesystem::path& reportDir_;
     std::vector<std::string>& lines_;
     std::vector<std::string> row_;            // the pictures of the row to come
     bool inBlock_ = false;
@@ -91,8 +91,8 @@ private:
 std::string rtfOmega(const std::string& subscript);
 
 // The report as the lines of an RTF file, in ASCII. Report texts are escaped; the pictures the
-// import fields name are embedded, from programDir, in the fields' results.
+// import fields name are embedded, from reportDir, in the fields' results.
 std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style,
-                                   const std::filesystem::path& programDir);
+                                   const std::filesystem::path& reportDir);
 
 }  // namespace morvo

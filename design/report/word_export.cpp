@@ -23,8 +23,8 @@ constexpr const char* kPageBreak = "\r\f";
 
 class WordReport {
 public:
-    WordReport(WordDocument& document, const ReportText& report, const MorvoK& k, const std::filesystem::path& programDir)
-        : doc_(document), report_(report), k_(k), programDir_(programDir)
+    WordReport(WordDocument& document, const ReportText& report, const MorvoK& k, const std::filesystem::path& reportDir)
+        : doc_(document), report_(report), k_(k), reportDir_(reportDir)
     {
     }
 
@@ -93,7 +93,7 @@ private:
 
     void place(const std::string& file, const std::string& shape, int down, int right)
     {
-        doc_.addPicture(programDir_ / file);
+        doc_.addPicture(reportDir_ / file);
         doc_.incrementTop(shape, down);
         doc_.incrementLeft(shape, right);
     }
@@ -101,7 +101,7 @@ private:
     WordDocument& doc_;
     const ReportText& report_;
     const MorvoK& k_;
-    const std::filesystem::path& programDir_;
+    const std::filesystem::path& reportDir_;
     int base_ = 0;
     int nrOmega_ = 1;
 };
@@ -109,9 +109,9 @@ private:
 }  // namespace
 
 void buildWordReport(WordDocument& document, const ReportText& report, const MorvoK& k,
-                     const std::filesystem::path& programDir)
+                     const std::filesystem::path& reportDir)
 {
-    WordReport(document, report, k, programDir).build();
+    WordReport(document, report, k, reportDir).build();
 }
 
 }  // namespace morvo
