@@ -86,8 +86,11 @@ TEST_F(RingPages, TheAnchorBlockStaysWithItsDrawingBelowTheHeaderOfPageTwo)
         EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
         const int anchorPage = pageOf(pages, k.Linie_dobor[1]);
         ASSERT_GE(anchorPage, 0);
-        for (int i = 2; i <= k.Ile_dobor; ++i)
-            if (!k.Linie_dobor[i].empty()) EXPECT_EQ(pageOf(pages, k.Linie_dobor[i]), anchorPage) << k.Linie_dobor[i];
+        for (int i = 2; i <= k.Ile_dobor; ++i) {
+            if (!k.Linie_dobor[i].empty()) {
+                EXPECT_EQ(pageOf(pages, k.Linie_dobor[i]), anchorPage) << k.Linie_dobor[i];
+            }
+        }
         // Its drawing beside lines 2 to 6 on that page too.
         const auto& texts = pages[anchorPage].texts;
         const auto title = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == k.Linie_dobor[1]; });
