@@ -2,18 +2,12 @@
 
 #include "format/number_format.h"
 #include "report/artwork.h"
-#include "wordproc/rtf.h"
 
 #include <algorithm>
 
 namespace morvo {
 
 namespace {
-
-constexpr Single kPageLimit = 240.0f;
-constexpr Single kNewPageTop = 28.0f;
-constexpr Single kBodyTop = 150.0f;
-constexpr Single kCaseRowHeight = 25.0f, kCaseTextHeight = 15.0f, kMaximaHeight = 15.85f;
 
 // 44 dashes with a blank between each, twice.
 std::string dashes()
@@ -27,14 +21,14 @@ class RingRtfWriter {
 public:
     RingRtfWriter(const RingReport& report, const MorvoKOK& k, RtfStyle style, const std::tm& now,
                   const std::filesystem::path& reportDir, std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), now_(now), body_(reportDir, lines), page_(k.Strona)
+        : report_(report), k_(k), style_(style), now_(now),
+          body_(reportDir, lines, [this](Integer page) { return header(page); }, k.Strona)
     {
     }
 
     void write()
     {
         body_.documentStart();
-        body_.header(headerLines(), false);
         body_.picture(kRingSketchFileName, kRtfFirstPictureBox);
         body_.picture(kRingForcesFile, kRtfSecondPictureBox);
         body_.text(" ");
@@ -45,7 +39,6 @@ public:
         body_.text(k_.Linie_obc[k_.Liczba_przyp + 2]);
         body_.text(report_.Tytuly[0]);
         body_.text(" ");
-        position_ = kBodyTop;
         if (style_ == RtfStyle::A) Rtf_wzor_A();
         else Rtf_wzor_B();
         body_.documentEnd();
@@ -56,7 +49,6 @@ private:
     void Rtf_wzor_B()
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
-            Rtf_kontrola_strony(kCaseRowHeight);
             body_.beginBlock(sketchFile(n), kRtfCaseBox);
             caseLines(n);
             body_.endBlock();
@@ -64,15 +56,12 @@ private:
         maxima();
     }
 
-    // The sketches in rows of at most three, each row above the texts of its cases.
+    // The sketches in rows of at most three, each row above the texts of its cases, kept with
+    // the first of them; each case on one page.
     void Rtf_wzor_A()
     {
-        Rtf_kontrola_strony(kCaseRowHeight);
         caseRow(1, std::min<int>(k_.Liczba_przyp, 3));
-        if (k_.Liczba_przyp > 3) {
-            Rtf_kontrola_strony(kCaseRowHeight);
-            caseRow(4, k_.Liczba_przyp);
-        }
+        if (k_.Liczba_przyp > 3) caseRow(4, k_.Liczba_przyp);
         maxima();
     }
 
@@ -80,8 +69,9 @@ private:
     {
         for (int n = first; n <= last; ++n) body_.picture(sketchFile(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
-            Rtf_kontrola_strony(kCaseTextHeight);
+            body_.beginKeep();
             caseLines(n);
+            body_.endKeep();
         }
     }
 
@@ -98,40 +88,25 @@ private:
         body_.text(report_.Wyn_sruba[n]);
         body_.text(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
-            body_.rtf(rtfText(report_.Wyn_omega[n]) + rtfOmega("u") +
-                      rtfText(" = " + omegaValue(k_, n, "#0.00")));
+            body_.omegaText(report_.Wyn_omega[n], "u", " = " + omegaValue(k_, n, "#0.00"));
         body_.text(report_.Tytuly[2]);
     }
 
     void maxima()
     {
         if (k_.Liczba_przyp <= 1) return;
-        Rtf_kontrola_strony(kMaximaHeight);
+        body_.beginKeep();
         for (const auto& line : ringMaximaLines(report_, k_)) body_.text(line);
+        body_.endKeep();
     }
 
-    // A block that would pass the page's end starts a new page with the header first.
-    void Rtf_kontrola_strony(Single height)
-    {
-        if (static_cast<Single>(position_ + height) > kPageLimit) {
-            ++page_;
-            body_.header(headerLines(), true);
-            position_ = kNewPageTop;
-        }
-        position_ += height;
-    }
-
-    // The header lines between their rules of dashes, with the current page number.
-    std::vector<std::string> headerLines() const
+    // The header lines of the page between their rules of dashes; the date and the time, and at
+    // the right end the page.
+    std::vector<std::string> header(Integer page) const
     {
         const auto& nagl = report_.Nagl;
-        return {kreski_, nagl[1], nagl[2], kreski_, nagl[4], Linia_strony(), nagl[7], kreski_};
-    }
-
-    // The date and the time, and at the right end the page.
-    std::string Linia_strony() const
-    {
-        return headerTime(now_) + "\t" + "Strona " + formatNumber(static_cast<double>(page_), "####");
+        return {kreski_, nagl[1], nagl[2], kreski_, nagl[4],
+                headerTime(now_) + "\tStrona " + formatNumber(static_cast<double>(page), "####"), nagl[7], kreski_};
     }
 
     const RingReport& report_;
@@ -140,8 +115,6 @@ private:
     std::tm now_;
     RtfBody body_;
     const std::string kreski_ = dashes();
-    Integer page_;
-    Single position_ = kBodyTop;
 };
 
 }  // namespace

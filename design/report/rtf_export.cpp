@@ -5,27 +5,31 @@
 #include "report/artwork.h"
 #include "report/page_description.h"
 #include "report/report_blocks.h"
+#include "report/text_width.h"
 #include "wordproc/rtf.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace morvo {
 
 namespace {
 
-constexpr Single kPageLimit = 210.0f;
-constexpr Single kLine = 3.17f;
 constexpr const char* kFontTable =
-    "{\\rtf1\\ansi\\ansicpg1250\\deff1{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2{\\*\\panose02020603050405020304}"
+    "{\\rtf1\\ansi\\ansicpg1250\\uc1\\deff1{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2{\\*\\panose02020603050405020304}"
     "Times New Roman;}{\\f1\\fswiss\\fcharset238\\fprq2{\\*\\panose 020b0604020202020204}Arial;}"
     "{\\f2\\froman\\fprq2\\fcharset2 Symbol;}}";
 constexpr const char* kColourTable =
     "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;\\red0\\green255\\blue0;"
     "\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;\\red255\\green255\\blue255;}";
-// A4 with the report's margins; the text is 9046 twips wide.
+// A4 with the report's margins: the text is 9046 twips wide and 13958 high.
 constexpr const char* kPaper = "\\paperw11906\\paperh16838\\margl1780\\margr1080\\margt1440\\margb1440";
 constexpr int kTextWidth = 11906 - 1780 - 1080;
+constexpr long kTextHeight = 16838 - 1440 - 1440;
+// A line of the body's font as the page accounting counts it: 10 pt, where the readers lay out
+// 8 pt Arial in 9 to 9.2 pt; a page takes one line less than it holds.
+constexpr long kLine = 200;
+constexpr long kPageRoom = kTextHeight - kLine;
 // A tab stop at the right end of the text, for a header line's page number.
 const std::string kRightTab = "\\tqr\\tx" + std::to_string(kTextWidth);
 constexpr const char* kInCell = "\\pard\\plain\\intbl\\f1\\fs16 ";
@@ -37,26 +41,47 @@ constexpr const char* kPictureGap = "     ";
 // The load table: the labels' column and the values' columns.
 constexpr int kLabelColumn = 1800, kValueColumn = 1400;
 
-// The height each plate case takes in style B.
-constexpr std::array<Single, 9> kPlateHeightsB = {0, 19.02f, 15.85f, 19.02f, 15.85f, 19.02f, 19.02f, 19.02f, 19.02f};
+// The body's font, 8 pt, in mm, and how wide a text of it is in twips, with some to spare for
+// the readers' rounding of each letter.
+constexpr double kFontMm = 8 * 25.4 / 72;
+constexpr double kTwipsPerMm = 1440 / 25.4;
+long textTwips(const std::string& text)
+{
+    return std::lround(textWidthMm(text, kFontMm) * kTwipsPerMm * 1.05) + 120;
+}
+
+// The height of the text in lines no wider than width.
+long linesHeight(const std::string& text, long width)
+{
+    return std::max(1L, (textTwips(text) + width - 1) / width) * kLine;
+}
 
 constexpr RtfBox kFirstPlateBox{1550, 1700}, kSecondPlateBox{1550, 1420},
     kPlateBox{1750, 1120}, kAnchorBox{4400, 1455};
+
+// The import field that names the file, with its picture, when there is one, in the result.
+std::string importField(const std::string& file, const std::optional<RtfPicture>& picture)
+{
+    return "{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
+           (picture ? picture->group : std::string()) + "}}";
+}
+
+// The omega letter in the Symbol face with its subscript.
+std::string rtfOmega(const std::string& subscript) { return "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + subscript + "}"; }
 
 // Writes the document in either style.
 class RtfWriter {
 public:
     RtfWriter(const ReportText& report, const MorvoK& k, RtfStyle style, const std::filesystem::path& reportDir,
               std::vector<std::string>& lines)
-        : report_(report), k_(k), style_(style), body_(reportDir, lines), pages_(report, k, body_)
+        : report_(report), k_(k), style_(style),
+          body_(reportDir, lines, [this](Integer page) { return header(page); }, k.Strona)
     {
     }
 
     void write()
     {
         body_.documentStart();
-        const auto& header = pages_.header();
-        body_.header({header.begin(), header.end()}, false);
         body_.picture(kGeneralDrawingFile, kRtfFirstPictureBox);
         body_.picture(kPlateSketchFileName, kRtfSecondPictureBox);
         for (int i = 1; i <= 4; ++i) body_.text(report_.Dane_lin[i]);
@@ -64,23 +89,31 @@ public:
         body_.text(k_.Linie_obc[0]);
         body_.loadTable(loadTable(k_));
         body_.text(k_.Linie_obc[k_.Liczba_przyp + 2]);
-        position_ = static_cast<Single>(k_.Liczba_przyp + k_.Liczba_srub + 3) * kLine + 60 + 1;
         if (style_ == RtfStyle::A) Rtf_wzor_A();
         else Rtf_wzor_B();
         body_.documentEnd();
     }
 
 private:
+    // Header lines 1 to 8 of the page, line 6 with its number.
+    std::vector<std::string> header(Integer page) const
+    {
+        auto lines = headerLines(report_, k_);
+        lines[5] = report_.Nagl[6] + formatNumber(static_cast<double>(page), "####");
+        return {lines.begin(), lines.end()};
+    }
+
     void Rtf_wzor_B()
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
-            account(caseHeight(n, 5));
             const bool sketch = !k_.Calk_sc[n];
             if (sketch) body_.beginBlock(caseSketchFileName(n), kRtfCaseBox);
+            else body_.beginKeep();
             caption(n);
             if (sketch) pointText(n);
             caseResults(n);
             if (sketch) body_.endBlock();
+            else body_.endKeep();
         }
         maxima();
         if (k_.Ile_blachy > 0) plateBlockB();
@@ -89,52 +122,55 @@ private:
 
     void Rtf_wzor_A()
     {
-        account(24.0f);
-        const int firstRow = std::min<int>(k_.Liczba_przyp, 3);
-        caseRow(1, firstRow, 5);
-        if (k_.Liczba_przyp > 3) {
-            account(24.0f);
-            caseRow(4, k_.Liczba_przyp, 6);
-        }
+        caseRow(1, std::min<int>(k_.Liczba_przyp, 3));
+        if (k_.Liczba_przyp > 3) caseRow(4, k_.Liczba_przyp);
         maxima();
         if (k_.Ile_blachy > 0) plateBlockA();
         if (k_.Ile_dobor > 0) anchorBlockA();
     }
 
-    // The sketches of cases first to last side by side, then their texts.
-    void caseRow(int first, int last, int extraLines)
+    // The sketches of cases first to last side by side, kept with the first case, then the
+    // texts of the cases, each on one page.
+    void caseRow(int first, int last)
     {
         for (int n = first; n <= last; ++n)
             body_.picture(k_.Calk_sc[n] ? kNoSketchPicture : caseSketchFileName(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
-            account(caseHeight(n, extraLines));
+            body_.beginKeep();
             caption(n);
             if (!k_.Calk_sc[n]) pointText(n);
             caseResults(n);
+            body_.endKeep();
         }
     }
 
-    // Each plate case with a sketch is a block of its lines and its sketch.
+    // Each plate case with a sketch is a block of its lines and its sketch; the block's title
+    // stays with the first case.
     void plateBlockB()
     {
+        body_.beginKeep();
         plateHead();
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k_.Blacha_t[slot] <= 0) continue;
             const PlateSlotReport& plate = kPlateSlotReports[slot];
-            account(kPlateHeightsB[slot]);
+            body_.beginKeep();
             if (plate.sketch) body_.beginBlock(plate.sketch, plateBox(slot));
             for (int i = 1; i <= plate.lines; ++i) body_.text(k_.Linie_blachy[line + i]);
             if (plate.sketch) body_.endBlock();
+            body_.endKeep();
             line += plate.lines;
             if (slot == 1) body_.text("");
         }
+        body_.endKeep();
     }
 
-    // The plate sketches in rows of four, each row followed by the lines of its cases; the
-    // lines of cases 3, 5 and 6 that begin with their title are joined to the next line.
+    // The plate sketches in rows of four, each row followed by the lines of its cases, each case
+    // on one page, the block's title and the first row with the first case; the lines of cases 3,
+    // 5 and 6 that begin with their title are joined to the next line.
     void plateBlockA()
     {
+        body_.beginKeep();
         plateHead();
         int placed = 0, last = 2, firstUnwritten = 2;
         std::vector<int> joins;
@@ -142,11 +178,10 @@ private:
             if (k_.Blacha_t[slot] <= 0) continue;
             const PlateSlotReport& plate = kPlateSlotReports[slot];
             ++placed;
-            const Single rowHeight = slot == 1 ? 30.0f : slot == 2 ? 24.0f : 18.0f;
-            if (slot != 4 && (placed == 1 || (slot >= 5 && placed == 5))) account(rowHeight);
             body_.picture(plate.sketch ? plate.sketch : kNoSketchPicture, plateBox(slot));
             if (slot == 3 || slot == 5 || slot == 6) joins.push_back(last + 1);
-            last = slot == 1 ? 6 : last + plate.lines;
+            caseEnds_.push_back(slot == 1 ? 6 : last + plate.lines);
+            last = caseEnds_.back();
             if (slot >= 4 && slot <= 7 && placed == 4) {
                 plateLines(2, last, joins);
                 body_.text("   ");
@@ -154,40 +189,37 @@ private:
             }
         }
         if (firstUnwritten != last) plateLines(firstUnwritten, last, joins);
+        body_.endKeep();
     }
 
     static RtfBox plateBox(int slot) { return slot == 1 ? kFirstPlateBox : slot == 2 ? kSecondPlateBox : kPlateBox; }
 
+    // Lines first to last of the plate block, each case's on one page.
     void plateLines(int first, int last, const std::vector<int>& joins)
     {
         for (int i = first; i <= last; ++i) {
-            account(kLine);
+            body_.beginKeep();
             if (std::find(joins.begin(), joins.end(), i) != joins.end()) {
                 body_.text(k_.Linie_blachy[i] + k_.Linie_blachy[i + 1]);
                 ++i;
             } else {
                 body_.text(k_.Linie_blachy[i]);
             }
+            if (std::find(caseEnds_.begin(), caseEnds_.end(), i) != caseEnds_.end()) body_.endKeep();
         }
     }
 
     void plateHead()
     {
-        account(15.85f);
         body_.text(k_.Linie_blachy[0]);
         body_.underlined(k_.Linie_blachy[1]);
         body_.text("");
         body_.text(k_.Linie_blachy[2]);
     }
 
-    // The anchor block's heights are counted before it, so that a page break never parts the
-    // drawing from its lines.
     void anchorBlockB()
     {
-        account(25.0f);
         body_.text("");
-        account(6.34f);
-        account(22.19f);
         body_.beginBlock(kAnchorSketchFileName, kAnchorBox);
         anchorTitle();
         anchorLines();
@@ -196,12 +228,12 @@ private:
 
     void anchorBlockA()
     {
-        account(30.0f);
-        account(22.19f);
         body_.text("");
+        body_.beginKeep();
         body_.picture(kAnchorSketchFileName, kAnchorBox);
         anchorTitle();
         anchorLines();
+        body_.endKeep();
     }
 
     void anchorTitle() { body_.underlined(k_.Linie_dobor[1]); }
@@ -224,7 +256,7 @@ private:
         forEachResultLine(
             k_, n, nrOmega_, [this](const std::string& line) { body_.text(line); },
             [this](const std::string& line, const std::string& tail) {
-                body_.rtf(rtfText(line) + rtfOmega(omegaSubscript(k_)) + rtfText(tail));
+                body_.omegaText(line, omegaSubscript(k_), tail);
             });
         body_.text(report_.Tytuly[2]);
     }
@@ -232,64 +264,119 @@ private:
     void maxima()
     {
         if (k_.Liczba_przyp <= 1) return;
-        account(15.85f);
+        body_.beginKeep();
         for (const auto& line : maximaLines(report_, k_)) body_.text(line);
+        body_.endKeep();
     }
-
-    Single caseHeight(int n, int extraLines) const
-    {
-        return static_cast<Single>(k_.Koniec_wyn[n] - k_.Koniec_wyn[n - 1] + extraLines) * kLine;
-    }
-
-    void account(Single height) { pages_.Rtf_nowa_strona(position_, height); }
 
     const ReportText& report_;
     const MorvoK& k_;
     RtfStyle style_;
     RtfBody body_;
-    RtfPageAccount pages_;
-    Single position_ = 0;
     int nrOmega_ = 1;
+    std::vector<int> caseEnds_;  // the last line of each plate case of style A
 };
 
 }  // namespace
 
-RtfBody::RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines)
-    : reportDir_(reportDir), lines_(lines)
+RtfBody::RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines, RtfPageHeader header,
+                 Integer firstPage)
+    : reportDir_(reportDir), lines_(lines), header_(std::move(header)), page_(firstPage)
 {
 }
 
-void RtfBody::documentStart() { lines_.insert(lines_.end(), {kFontTable, kColourTable, kPaper}); }
-
-void RtfBody::header(const std::vector<std::string>& lines, bool newPage)
+void RtfBody::documentStart()
 {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        paragraph(std::string(i == 0 && newPage ? "\\pagebb" : "") + kRightTab, rtfText(lines[i]));
+    lines_.insert(lines_.end(), {kFontTable, kColourTable, kPaper});
+    pageHeader();
 }
 
-void RtfBody::text(const std::string& text) { paragraph("", rtfText(text)); }
+void RtfBody::pageHeader()
+{
+    const auto header = header_(page_);
+    for (const auto& line : header) lines_.push_back("\\pard\\plain" + kRightTab + "\\f1\\fs16 " + rtfText(line) + "\\par");
+    headerHeight_ = used_ = static_cast<long>(header.size()) * kLine;
+}
 
-void RtfBody::underlined(const std::string& text) { paragraph("\\ul", rtfText(text)); }
+void RtfBody::text(const std::string& text) { paragraph("", rtfText(text), text); }
 
-void RtfBody::rtf(const std::string& rtf) { paragraph("", rtf); }
+void RtfBody::underlined(const std::string& text) { paragraph("\\ul", rtfText(text), text); }
 
-void RtfBody::paragraph(const std::string& format, const std::string& rtf)
+void RtfBody::omegaText(const std::string& text, const std::string& subscript, const std::string& tail)
+{
+    paragraph("", rtfText(text) + rtfOmega(subscript) + rtfText(tail), text + "ω" + subscript + tail);
+}
+
+void RtfBody::paragraph(const std::string& format, const std::string& rtf, const std::string& plain)
 {
     flushPictures();
-    if (inBlock_) blockLines_.push_back({format, rtf});
-    else lines_.push_back("\\pard\\plain" + format + "\\f1\\fs16 " + rtf + "\\par");
+    Paragraph line{format, rtf, plain, linesHeight(plain, kTextWidth)};
+    if (inBlock_) blockLines_.push_back(std::move(line));
+    else add(std::move(line));
 }
 
-void RtfBody::picture(const std::string& file, RtfBox box) { row_.push_back(pictureField(file, box)); }
+void RtfBody::picture(const std::string& file, RtfBox box)
+{
+    const auto picture = rtfBitmapPicture(reportDir_ / file, box.width, box.height);
+    row_.push_back(importField(file, picture));
+    rowHeight_ = std::max(rowHeight_, picture ? picture->height : 0L);
+}
 
 void RtfBody::flushPictures()
 {
     if (row_.empty()) return;
     std::string pictures;
     for (const auto& picture : row_) pictures += (pictures.empty() ? "" : kPictureGap) + picture;
+    const std::string gap = std::to_string(kSketchGap);
+    const long height = rowHeight_ + 2 * kSketchGap + kLine;
     row_.clear();
-    lines_.push_back("\\pard\\plain\\sb" + std::to_string(kSketchGap) + "\\sa" + std::to_string(kSketchGap) +
-                     "\\f1\\fs16 " + pictures + "\\par");
+    rowHeight_ = 0;
+    add(Paragraph{"\\sb" + gap + "\\sa" + gap, pictures, "", height});
+}
+
+void RtfBody::beginKeep() { keeping_ = true; }
+
+void RtfBody::endKeep()
+{
+    keeping_ = false;
+    place(kept_);
+    kept_.clear();
+}
+
+void RtfBody::add(Item item)
+{
+    if (keeping_) kept_.push_back(std::move(item));
+    else place({std::move(item)});
+}
+
+// The items on this page, or on the next when they would pass its end.
+void RtfBody::place(const std::vector<Item>& items)
+{
+    long height = 0;
+    for (const auto& item : items) height += std::visit([](const auto& i) { return i.height; }, item);
+    if (used_ + height > kPageRoom && used_ > headerHeight_) {
+        ++page_;
+        // Writer drops a page break that follows a table directly: a paragraph stands between.
+        if (afterTable_) lines_.push_back("\\pard\\plain\\f1\\fs16 \\par");
+        lines_.push_back("\\page");
+        pageHeader();
+    }
+    used_ += height;
+    const bool kept = items.size() > 1;
+    for (std::size_t i = 0; i < items.size(); ++i) write(items[i], kept, i + 1 < items.size());
+    if (!items.empty()) afterTable_ = std::holds_alternative<Row>(items.back());
+}
+
+void RtfBody::write(const Item& item, bool keep, bool keepNext)
+{
+    if (const auto* p = std::get_if<Paragraph>(&item)) {
+        lines_.push_back("\\pard\\plain" + std::string(keep ? "\\keep" : "") + (keepNext ? "\\keepn" : "") +
+                         p->format + "\\f1\\fs16 " + p->rtf + "\\par");
+        return;
+    }
+    const Row& row = std::get<Row>(item);
+    lines_.push_back(row.lines.front() + (keepNext ? "\\trkeepfollow" : ""));
+    lines_.insert(lines_.end(), row.lines.begin() + 1, row.lines.end());
 }
 
 void RtfBody::beginBlock(const std::string& sketch, RtfBox box)
@@ -297,24 +384,47 @@ void RtfBody::beginBlock(const std::string& sketch, RtfBox box)
     flushPictures();
     inBlock_ = true;
     blockLines_.clear();
-    blockSketch_ = pictureField(sketch, box, &blockSketchWidth_);
+    blockSketch_ = sketch;
+    blockBox_ = box;
 }
 
+// The lines take the width their widest needs; the sketch, narrowed to what is left when it
+// must be, stands at their right. Lines too wide to leave half the sketch beside them have the
+// sketch above them instead.
 void RtfBody::endBlock()
 {
     inBlock_ = false;
-    if (blockLines_.empty()) blockLines_.push_back({"", ""});
-    const long sketchCell = blockSketchWidth_ + kSketchGap;
-    lines_.push_back(kRow + std::string("\\clvertalt\\cellx") + std::to_string(kTextWidth - sketchCell) +
-                     "\\clvertalt\\clpadl" + std::to_string(kSketchGap) + "\\clpadfl3\\cellx" +
-                     std::to_string(kTextWidth));
+    if (blockLines_.empty()) blockLines_.push_back({"", "", "", kLine});
+    long widest = 0;
+    for (const auto& line : blockLines_) widest = std::max(widest, textTwips(line.plain));
+    const long room = std::min<long>(kTextWidth - kSketchGap - widest, blockBox_.width);
+    if (room < blockBox_.width / 2) return sketchAbove();
+    const auto picture = rtfBitmapPicture(reportDir_ / blockSketch_, static_cast<int>(room), blockBox_.height);
+    const long textCell = kTextWidth - (picture ? picture->width : room) - kSketchGap;
+    Row row{{kRow + std::string("\\clvertalt\\cellx") + std::to_string(textCell) + "\\clvertalt\\clpadl" +
+             std::to_string(kSketchGap) + "\\clpadfl3\\cellx" + std::to_string(kTextWidth)},
+            picture ? picture->height + kLine : 0};
+    long linesHeight = 0;
     for (std::size_t i = 0; i < blockLines_.size(); ++i) {
-        const auto& [format, content] = blockLines_[i];
-        lines_.push_back("\\pard\\plain\\intbl" + format + "\\f1\\fs16 " + content +
-                         (i + 1 < blockLines_.size() ? "\\par" : "\\cell"));
+        const Paragraph& line = blockLines_[i];
+        row.lines.push_back("\\pard\\plain\\intbl" + line.format + "\\f1\\fs16 " + line.rtf +
+                            (i + 1 < blockLines_.size() ? "\\par" : "\\cell"));
+        linesHeight += morvo::linesHeight(line.plain, textCell);
     }
-    lines_.push_back(kInCell + blockSketch_ + "\\cell");
-    lines_.push_back("\\row");
+    row.height = std::max(row.height, linesHeight);
+    row.lines.push_back(kInCell + importField(blockSketch_, picture) + "\\cell");
+    row.lines.push_back("\\row");
+    add(std::move(row));
+}
+
+// The block's sketch and its lines, one below the other, on one page.
+void RtfBody::sketchAbove()
+{
+    const bool kept = keeping_;
+    keeping_ = true;
+    picture(blockSketch_, blockBox_);
+    for (auto& line : blockLines_) paragraph(line.format, line.rtf, line.plain);
+    if (!kept) endKeep();
 }
 
 void RtfBody::loadTable(const LoadTable& table)
@@ -324,11 +434,9 @@ void RtfBody::loadTable(const LoadTable& table)
     for (std::size_t c = 1; c <= table.headings.size(); ++c)
         columns += "\\cellx" + std::to_string(kLabelColumn + static_cast<int>(c) * kValueColumn);
     const auto row = [&](const std::string& label, const std::vector<std::string>& cells) {
-        lines_.push_back(columns);
         std::string line = kInCell + rtfText(label) + "\\cell";
         for (const auto& cell : cells) line += "\\pard\\plain\\intbl\\qr\\f1\\fs16 " + rtfText(cell) + "\\cell";
-        lines_.push_back(line);
-        lines_.push_back("\\row");
+        add(Row{{columns, line, "\\row"}, kLine});
     };
     row("", table.headings);
     for (const auto& cells : table.rows) row(cells.at(0), {cells.begin() + 1, cells.end()});
@@ -337,35 +445,8 @@ void RtfBody::loadTable(const LoadTable& table)
 void RtfBody::documentEnd()
 {
     flushPictures();
+    if (keeping_) endKeep();
     lines_.push_back("}");
-}
-
-std::string RtfBody::pictureField(const std::string& file, RtfBox box, long* width) const
-{
-    const auto picture = rtfBitmapPicture(reportDir_ / file, box.width, box.height);
-    if (width) *width = picture ? picture->width : box.width;
-    return "{\\field\\fldpriv{\\*\\fldinst{\\\\import " + rtfText(file) + "}}{\\fldrslt" +
-           (picture ? picture->group : std::string()) + "}}";
-}
-
-std::string rtfOmega(const std::string& subscript) { return "{\\f2\\fs16 \\u969w}{\\f1\\fs10 " + subscript + "}"; }
-
-RtfPageAccount::RtfPageAccount(const ReportText& report, const MorvoK& k, RtfBody& body)
-    : body_(body), pageText_(report.Nagl[6]), page_(k.Strona), header_(headerLines(report, k))
-{
-}
-
-const std::array<std::string, 8>& RtfPageAccount::header() const { return header_; }
-
-void RtfPageAccount::Rtf_nowa_strona(Single& position, Single height)
-{
-    if (static_cast<Single>(position + height) > kPageLimit) {
-        ++page_;
-        header_[5] = pageText_ + formatNumber(static_cast<double>(page_), "####");
-        body_.header({header_.begin(), header_.end()}, true);
-        position = 1;
-    }
-    position += height;
 }
 
 std::vector<std::string> rtfReport(const ReportText& report, const MorvoK& k, RtfStyle style,

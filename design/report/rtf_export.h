@@ -4,11 +4,10 @@
 #include "report/load_table.h"
 #include "report/report_text.h"
 
-#include <array>
-#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <utility>
+#include <variant>
 #include <vector>
 
 namespace morvo {
@@ -24,27 +23,40 @@ struct RtfBox {
 // The boxes of the two pictures of page 1 and of a case's sketch.
 inline constexpr RtfBox kRtfFirstPictureBox{2850, 1860}, kRtfSecondPictureBox{3380, 2260}, kRtfCaseBox{2000, 1360};
 
-// The body of an RTF report in both programs, one RTF line per entry of lines, on A4 paper.
+// The header lines of the page with the number; a tab in a line goes to the right end.
+using RtfPageHeader = std::function<std::vector<std::string>(Integer page)>;
+
+// The body of an RTF report in both programs, one RTF line per entry of lines, on A4 paper,
+// in pages that start with the page header and their number, counted from the first page.
+// The body breaks its pages itself, with "\page", which every reader honours: it counts what
+// each paragraph, picture and table row takes as the readers lay out 8 pt Arial, with a tenth
+// to spare, and a block that would pass the page's end starts the next page. What is written
+// between beginKeep and endKeep is one block; readers are also told to keep it on one page.
 // Every paragraph stands whole on its line ("\pard\plain", the body's font, its text, "\par"),
 // so that no picture or table shares a paragraph with a text. Pictures stand in the text:
 // those queued by picture() form one paragraph, side by side, written before whatever comes
-// next; a block is a table row of its lines at the left and its sketch at the right, level
-// with its first line. Report texts are escaped; pictures are embedded from reportDir in the
-// results of import fields that name their files.
+// next; a block with a sketch is a table row of its lines at the left and its sketch at the
+// right, level with its first line, the lines' cell as wide as its widest line (lines too
+// wide for that have their sketch above them). Report texts
+// are escaped; pictures are embedded from reportDir in the results of import fields that name
+// their files.
 class RtfBody {
 public:
-    RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines);
+    RtfBody(const std::filesystem::path& reportDir, std::vector<std::string>& lines, RtfPageHeader header,
+            Integer firstPage);
 
-    // The font table (Times New Roman, Arial, Symbol), the colour table and the paper.
+    // The font table (Times New Roman, Arial, Symbol), the colour table, the paper and the
+    // header of the first page.
     void documentStart();
-    // The header lines, on a new page when newPage; a tab in a line goes to the right end.
-    void header(const std::vector<std::string>& lines, bool newPage);
     void text(const std::string& text);
     void underlined(const std::string& text);
-    // A paragraph of RTF as it stands.
-    void rtf(const std::string& rtf);
+    // The text, the omega letter in the Symbol face with its subscript, and the tail.
+    void omegaText(const std::string& text, const std::string& subscript, const std::string& tail);
     // The picture joins the row of pictures written before the next text.
     void picture(const std::string& file, RtfBox box);
+    // What is written from here to endKeep stays on one page.
+    void beginKeep();
+    void endKeep();
     // The paragraphs from here to endBlock are the lines of a block with the sketch at their right.
     void beginBlock(const std::string& sketch, RtfBox box);
     void endBlock();
@@ -52,43 +64,44 @@ public:
     void loadTable(const LoadTable& table);
     void documentEnd();
 
-private:
-    void paragraph(const std::string& format, const std::string& rtf);
-    void flushPictures();
-    std::string pictureField(const std::string& file, RtfBox box, long* width = nullptr) const;
-
-    const std::filesystem::path& reportDir_;
-    std::vector<std::string>& lines_;
-    std::vector<std::string> row_;            // the pictures of the row to come
-    bool inBlock_ = false;
-    std::vector<std::pair<std::string, std::string>> blockLines_;  // the block's paragraphs: format, text
-    std::string blockSketch_;
-    long blockSketchWidth_ = 0;
-};
-
-// Page accounting of the RTF report: a text line counts 3.17 and a page holds 210. A block that
-// would pass the limit starts a new page that repeats the report header with the next page
-// number. Pages are counted here from the report's first page number Strona, which stays as
-// it is.
-class RtfPageAccount {
-public:
-    RtfPageAccount(const ReportText& report, const MorvoK& k, RtfBody& body);
-
-    // Header lines 1 to 8 of the current page, line 6 with its page number.
-    const std::array<std::string, 8>& header() const;
-    // Starts a new page first when position + height passes the limit; adds height to position.
-    void Rtf_nowa_strona(Single& position, Single height);
+    // The number of the page being written.
     Integer page() const { return page_; }
 
 private:
-    RtfBody& body_;
-    std::string pageText_;
-    Integer page_;
-    std::array<std::string, 8> header_;
-};
+    struct Paragraph {
+        std::string format, rtf, plain;  // plain: the text as the reader shows it
+        long height;                     // twips
+    };
+    struct Row {
+        std::vector<std::string> lines;  // the row's RTF
+        long height;
+    };
+    using Item = std::variant<Paragraph, Row>;
 
-// The omega letter in the Symbol face with its subscript.
-std::string rtfOmega(const std::string& subscript);
+    void paragraph(const std::string& format, const std::string& rtf, const std::string& plain);
+    void flushPictures();
+    void sketchAbove();
+    void add(Item item);
+    void place(const std::vector<Item>& items);
+    void pageHeader();
+    void write(const Item& item, bool keep, bool keepNext);
+
+    const std::filesystem::path& reportDir_;
+    std::vector<std::string>& lines_;
+    RtfPageHeader header_;
+    Integer page_;
+    long used_ = 0;                  // twips of the page's body taken
+    long headerHeight_ = 0;
+    std::vector<std::string> row_;   // the pictures of the row to come
+    long rowHeight_ = 0;
+    bool keeping_ = false;
+    std::vector<Item> kept_;         // the block kept on one page, placed at endKeep
+    bool afterTable_ = false;        // the last item written was a table row
+    bool inBlock_ = false;
+    std::vector<Paragraph> blockLines_;
+    std::string blockSketch_;
+    RtfBox blockBox_{0, 0};
+};
 
 // The report as the lines of an RTF file, in ASCII. Report texts are escaped; the pictures the
 // import fields name are embedded, from reportDir, in the fields' results.

@@ -50,7 +50,9 @@ void appendCodePoint(std::string& out, char32_t cp, int symbolFont)
         appendUtf8(utf8, cp);
         const std::string byte = utf8ToCp1250(utf8);
         if (byte != "?") {
-            out += "\\'" + hexByte(static_cast<unsigned char>(byte[0]));
+            // The letter as Unicode, and for a reader that skips that, its code page byte.
+            out += "\\u" + std::to_string(static_cast<std::int16_t>(cp)) + "\\'" +
+                   hexByte(static_cast<unsigned char>(byte[0]));
         } else {
             // \u takes a signed 16-bit value; characters beyond it go as their UTF-16 pair.
             for (char16_t unit : toUtf16(utf8)) out += "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";

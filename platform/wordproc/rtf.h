@@ -10,10 +10,11 @@ namespace morvo {
 // Pieces of RTF documents written in code page 1250 ("\ansicpg1250").
 
 // The UTF-8 text as RTF text: "\", "{" and "}" escaped, characters of code page 1250 outside
-// ASCII as "\'hh", other characters as "\uN?", a tab as "\tab " and other control characters
-// as "\'hh"; CR and LF stay, and readers ignore them as RTF does. With a
-// symbolFont (the number of a "Symbol" entry of the font table) a small Greek letter is written
-// as "{\fN \uN<letter>}", so a reader without Unicode still draws it with the Symbol font.
+// ASCII as "\uN\'hh" (Unicode, then the code page byte for a reader that skips the one
+// character after "\uN", as "\uc1" says), other characters as "\uN?", a tab as "\tab " and
+// other control characters as "\'hh"; CR and LF stay, and readers ignore them as RTF does.
+// With a symbolFont (the number of a "Symbol" entry of the font table) a small Greek letter is
+// written as "{\fN \uN<letter>}", so a reader without Unicode still draws it with the Symbol font.
 std::string rtfText(std::string_view utf8, int symbolFont = -1);
 
 // An RTF picture group ("{\pict ...}") and the size it is shown at, in twips.

@@ -92,7 +92,7 @@ private:
             const auto line = static_cast<std::size_t>(std::max(0.0, shapes_[i].top / lineStep));
             anchored[std::min(line, paragraphs_.size() - 1)] += shapeGroup(shapes_[i], i);
         }
-        std::string out = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 " + rtfText(fontName_) +
+        std::string out = "{\\rtf1\\ansi\\ansicpg1250\\uc1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 " + rtfText(fontName_) +
                           ";}{\\f1\\froman\\fcharset2 Symbol;}}\r\n"
                           "\\paperw" + std::to_string(kPageWidth) + "\\paperh" + std::to_string(kPageHeight) +
                           "\\margl" + std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" +

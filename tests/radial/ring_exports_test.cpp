@@ -1,3 +1,4 @@
+#include "canvas/bitmap.h"
 #include "design/report/export_fixture.h"
 #include "radial/ring_exports.h"
 #include "ring_report_fixture.h"
@@ -37,10 +38,10 @@ protected:
         f.k.Ile_dobor = 1;
     }
 
-    std::string rtf(RtfStyle style)
+    std::string rtf(RtfStyle style, const std::filesystem::path& pictures = "/nowhere")
     {
         f.build();
-        return joined(ringRtfReport(f.report, f.k, style, test::exportTime(), "/nowhere"));
+        return joined(ringRtfReport(f.report, f.k, style, test::exportTime(), pictures));
     }
 
     test::FormatLocaleGuard locale{test::pointLocale()};
@@ -83,30 +84,42 @@ TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearA
     }
 }
 
-// Style B: cases of 25 from 150 fill 175, 200, 225; the fourth would pass 240 and opens page 4
-// of a report that starts at page 3. Style A: the first row of 25 and three texts of 15 reach
-// 220, so the second row opens the new page. The report's own page number stays.
-TEST_F(RingExports, APageBreakRepeatsTheHeaderWithTheNextPageNumber)
+// Six cases take more than a page in either style. A page break stands only between two
+// blocks, and the next page starts with the header and its number, counted on from the
+// report's first page 3, which stays as it is; a second export counts from the same page.
+TEST_F(RingExports, APageBreakFallsBetweenBlocksAndRepeatsTheHeaderWithTheNextPageNumber)
 {
-    f.setCase(3, 5, 0, 0, 6);
-    f.setCase(4, 5, 0, 0, 6);
-    f.k.Liczba_przyp = 4;
+    for (int n = 3; n <= 6; ++n) f.setCase(n, 20, -12.34, 150, 12.5);
+    test::TempDir pictures;
+    for (const char* name : {"Piersc.bmp", "Sily.bmp", "gkrysOK.bmp", "SzkicOK1.bmp", "SzkicOK3.bmp", "SzkicOK4.bmp",
+                             "SzkicOK5.bmp", "SzkicOK6.bmp"})
+        writeBmp(pictures.path() / name, RgbImage(1, 1, {0, 0, 0}));
     const std::string dashes = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
-    ASSERT_EQ(dashes.size(), 87u);
+    const std::string line = "\\pard\\plain\\tqr\\tx9046\\f1\\fs16 ";
     for (RtfStyle style : {RtfStyle::A, RtfStyle::B}) {
-        const std::string text = rtf(style);
-        EXPECT_EQ(count(text, "\\pagebb"), 1u);
-        const std::size_t firstBreak = text.find("\\pagebb");
-        const std::size_t fourth = text.find("\\fs16 T16 4\\par");
-        EXPECT_LT(firstBreak, fourth);
-        EXPECT_GT(firstBreak, text.find("\\fs16 T16 3\\par"));
-        // The page number at the right end of the date line, once.
-        EXPECT_NE(text.find("\\fs16 12/12/26     09:07\\tab Strona 4\\par", firstBreak), std::string::npos);
-        EXPECT_EQ(count(text, "12/12/26"), 2u);
-        EXPECT_NE(text.find("\\pard\\plain\\pagebb\\tqr\\tx9046\\f1\\fs16 " + dashes + dashes + "\\par"),
-                  std::string::npos);
+        SCOPED_TRACE(static_cast<int>(style));
+        const std::string text = rtf(style, pictures.path());
+        const std::size_t breaks = count(text, "\\page\n");
+        EXPECT_GE(breaks, 1u);
+        std::size_t at = 0;
+        for (std::size_t page = 4; page < 4 + breaks; ++page) {
+            at = text.find("\\page\n", at) + 6;
+            const std::string before = text.substr(text.rfind('\n', at - 8) + 1, at - 7 - text.rfind('\n', at - 8));
+            EXPECT_TRUE(before == "\\row\n" || before == "\\pard\\plain\\f1\\fs16 \\par\n" ||
+                        before == "\\pard\\plain\\keep\\f1\\fs16 \\par\n")
+                << "a page break after " << before;
+            const std::string header = line + dashes + dashes + "\\par\n" + line + "N1\\par\n" + line + "N2\\par\n" +
+                                       line + dashes + dashes + "\\par\n" + line + "N4\\par\n" + line +
+                                       "12/12/26     09:07\\tab Strona " + std::to_string(page) + "\\par\n" + line +
+                                       "N7\\par\n" + line + dashes + dashes + "\\par\n";
+            EXPECT_EQ(text.substr(at, header.size()), header);
+            const std::string next = text.substr(at + header.size(), 40);
+            EXPECT_TRUE(next.starts_with("\\trowd") || next.starts_with("\\pard\\plain\\keep\\keepn"))
+                << "a page starts with " << next;
+        }
+        EXPECT_EQ(count(text, "12/12/26"), breaks + 1);
         EXPECT_EQ(f.k.Strona, 3);
-        EXPECT_EQ(rtf(style), text);  // a second export counts from the same page
+        EXPECT_EQ(rtf(style, pictures.path()), text);
     }
 }
 

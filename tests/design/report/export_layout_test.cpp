@@ -1,8 +1,10 @@
-// The exports as a reader shows them: a report of the main program (four cases, three plate
-// cases with their sketches, the anchor block) and one of the ring program (two cases) are saved
-// through the results windows in both RTF styles, LibreOffice lays them out on PDF pages in one
-// run, and poppler's boxes of words and pictures are checked; the text exports' load tables are
-// checked by their columns.
+// The exports as a reader shows them: two reports of the main program (four cases with three
+// plate cases and the anchor block; six cases, eight bolts, every plate case and the anchor
+// block, four pages and more) and one of the ring program (two cases) are saved through the
+// results windows in both RTF styles, LibreOffice lays them out on PDF pages in one run, and
+// poppler's boxes of words and pictures are checked: every page under its header with its own
+// number, every line of every block found and each block on one page; the text exports' load
+// tables are checked by their columns.
 #include "dialogs/scripted_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/bolt_layout.h"
@@ -28,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <optional>
 #include <regex>
 
 namespace morvo {
@@ -41,6 +44,10 @@ using test::Row;
 const fs::path kShipped = MORVO_PROGRAM_DIR;
 constexpr const char* kLabelPrompt = "Podaj oznaczenie stopy (max 32 znaki)";
 constexpr double kHeadingTolerance = 3.0;
+// Typed into the input form: a long project name with Polish letters, and the first page.
+constexpr const char* kProject =
+    "Hala magazynowa z częścią biurową i socjalną – budynek B, oś 12–14, łącznik żelbetowy ŻŁ-3";
+constexpr const char* kFirstPage = "5";
 
 // Runs of blanks as one blank, without blanks at the ends: a line as pdftotext's words give it.
 std::string collapsed(const std::string& text)
@@ -69,13 +76,21 @@ std::string withoutTime(const std::string& text)
     return std::regex_replace(text, std::regex(R"(\b\d\d:\d\d\b)"), "hh:mm");
 }
 
+// A block of the body: its lines as the reader shows them (an omega line up to its omega), and
+// whether it stays on one page with the block after it.
+struct Block {
+    std::vector<std::string> lines;
+    bool withNext = false;
+};
+
 // What the checks know of one report.
 struct Expected {
     std::string name;
     std::vector<std::string> header;   // page 1's header lines, the page number last of its line
     Integer firstPage = 1;
     std::string date;                  // the date the header lines carry
-    std::vector<std::string> blocks;   // the first line of each block of the body, in order
+    std::vector<Block> blocks;         // the blocks of the body, in order
+    std::size_t leastPages = 1;        // the pages the report takes at least
     std::vector<std::string> headings; // the load table's column headings
     std::string rowLabel;              // the text before the case number in the load table
     std::vector<fs::path> rtf;         // style A, style B
@@ -138,73 +153,108 @@ protected:
     test::RealPrintServices real{forms};
 };
 
-// The main program's report of the issue's example: a 1200 x 800 mm plate with four M30 at
-// (+-500, +-300) mm, four load cases, plate cases 1, 5.1 and 5.2 and the anchor block.
+using Loads = std::vector<std::array<const char*, 5>>;
+
+// A main program's design: its plate, bolts and loads, and the plate cases the plate dialog
+// computes: a fragment 250 mm wide with the anchor at a = 150 mm and c = 100 mm with 40 kN in
+// cases 5.1 and 5.2, case 1 as the dialog proposes it, and with every case also case 2 and
+// cases 3.1, 3.2 and 3.3 on fragments of 300 x 200 mm under the stresses the dialog proposes
+// (case 4, under the column, excludes cases 3).
+struct MainPlan {
+    std::string prefix;
+    const char* width;
+    const char* length;
+    std::vector<std::array<int, 3>> boltFours;  // x, y, diameter of four bolts at (+-x, +-y)
+    Loads loads;
+    bool everyPlateCase;
+    bool wordDocument;                          // also the hidden entry's document
+    std::size_t leastPages;
+};
+
+// The issue's example: a 1200 x 800 mm plate with four M30 at (+-500, +-300) mm, four load
+// cases, plate cases 1, 5.1 and 5.2 and the anchor block.
+const MainPlan kExample{"glowny", "1200", "800", {{500, 300, 30}},
+                        {{"400", "240", "0", "0", "0"}, {"960", "48", "12.8", "100", "0"},
+                         {"240", "120", "120", "60", "80"}, {"500", "-150", "60", "0", "0"}},
+                        false, true, 1};
+// A long report: a 1200 x 1000 mm plate with sixteen M24, six load cases with tension bolts,
+// seven plate cases and the anchor block.
+const MainPlan kLong{"dlugi", "1200", "1000", {{500, 400, 24}, {500, 150, 24}, {250, 400, 24}, {250, 150, 24}},
+                     {{"200", "150", "30", "10", "5"}, {"300", "120", "100", "20", "0"}, {"300", "200", "50", "0", "0"},
+                      {"500", "100", "80", "0", "0"}, {"250", "180", "20", "0", "0"}, {"150", "90", "110", "0", "30"}},
+                     true, false, 4};
+
 class MainDesign final : public Design<MorvoWyn> {
 public:
-    explicit MainDesign(const fs::path& saved)
+    MainDesign(const fs::path& saved, const MainPlan& plan)
     {
         ship({"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp", "Morvopl.txt", "Morvo.html",
               "gkrys0.bmp"});
         for (int image = 1; image <= kPlateCaseDrawings; ++image)
             fs::create_symlink(kShipped / plateCaseDrawingFile(image), dir / plateCaseDrawingFile(image));
-        compute();
-        addPlateCases();
+        compute(plan);
+        addPlateCases(plan.everyPlateCase);
         addAnchor();
-        expected.name = "main";
-        exportAll(saved, "glowny", k.Tryb_RTF);
-        document = saved / "glowny.doc";
-        messages.expect("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
-                        "widokiem ustawionym na 'Układ strony'");
-        save(document, [](MorvoWyn& w) { w.mnuZapiszdoc_Click(); });
+        expected.name = plan.prefix;
+        expected.leastPages = plan.leastPages;
+        exportAll(saved, plan.prefix, k.Tryb_RTF);
+        if (plan.wordDocument) {
+            document = saved / (plan.prefix + ".doc");
+            messages.expect("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
+                            "widokiem ustawionym na 'Układ strony'");
+            save(document, [](MorvoWyn& w) { w.mnuZapiszdoc_Click(); });
+        }
         describe();
     }
 
     fs::path document;  // the word-processor document of the hidden entry
 
 private:
-    void compute()
+    void compute(const MainPlan& plan)
     {
-        k.Naz_proj = "Hala magazynowa";
         input = std::make_unique<Morvo3>(k, forms, dir.path(), [this] { display.show(window.get()); });
         display.show(*input);
-        input->Text3.Text = "1200";
-        input->Text4.Text = "800";
-        addBolts(k, BoltPattern::Four, 500, 300, 30);
+        input->txtNaz_proj.Text = kProject;
+        input->txtNr_strony.Text = kFirstPage;
+        input->Text3.Text = plan.width;
+        input->Text4.Text = plan.length;
+        for (const auto& [x, y, d] : plan.boltFours) addBolts(k, BoltPattern::Four, x, y, d);
         input->Text9.Text = Lista_srub(k);
-        const std::array<std::array<const char*, 5>, 4> loads = {{{"400", "240", "0", "0", "0"},
-                                                                  {"960", "48", "12.8", "100", "0"},
-                                                                  {"240", "120", "120", "60", "80"},
-                                                                  {"500", "-150", "60", "0", "0"}}};
-        for (int row = 0; row < 4; ++row) {
-            input->Text6[row].Text = loads[row][0];
-            input->Text7[row].Text = loads[row][1];
-            input->Text8[row].Text = loads[row][2];
-            input->Text5[row].Text = loads[row][3];
-            input->Text10[row].Text = loads[row][4];
+        for (std::size_t row = 0; row < plan.loads.size(); ++row) {
+            input->Text6[row].Text = plan.loads[row][0];
+            input->Text7[row].Text = plan.loads[row][1];
+            input->Text8[row].Text = plan.loads[row][2];
+            input->Text5[row].Text = plan.loads[row][3];
+            input->Text10[row].Text = plan.loads[row][4];
         }
-        input->Text1.Text = "4";
+        input->Text1.Text = std::to_string(plan.loads.size());
         inputs.expect(kLabelPrompt, "Stopa S-1");
         input->click(input->cmdOblicz);
         ASSERT_TRUE(messages.allShown());
     }
 
-    void addPlateCases()
+    void addPlateCases(bool everyCase)
     {
-        display.expectModal("Grub_bla", [](Form& form) {
+        display.expectModal("Grub_bla", [everyCase](Form& form) {
             auto& plate = dynamic_cast<Grub_bla&>(form);
             plate.choose(plate.cmbStalb, 1);
-            plate.selectTab(plate.SSTab1, 0);
-            plate.click(plate.cmdOblicz1);
-            // A fragment 250 mm wide, the anchor at a = 150 mm and c = 100 mm with 40 kN.
-            const auto anchored = [&plate](int tab, std::array<TextBox*, 4> fields, CommandButton& compute) {
+            const auto compute = [&plate](int tab, std::vector<TextBox*> fields, std::vector<const char*> values,
+                                          CommandButton& button) {
                 plate.selectTab(plate.SSTab1, tab);
-                for (std::size_t i = 0; i < fields.size(); ++i)
-                    plate.edit(*fields[i], std::array{"250", "150", "100", "40"}[i]);
-                plate.click(compute);
+                for (std::size_t i = 0; i < fields.size(); ++i) plate.edit(*fields[i], values[i]);
+                plate.click(button);
             };
-            anchored(2, {&plate.Text1[4], &plate.Text2[5], &plate.Text2[6], &plate.Text3[6]}, plate.cmdOblicz51);
-            anchored(1, {&plate.Text1[5], &plate.Text2[8], &plate.Text2[7], &plate.Text3[7]}, plate.cmdOblicz52);
+            compute(0, {}, {}, plate.cmdOblicz1);
+            compute(2, {&plate.Text1[4], &plate.Text2[5], &plate.Text2[6], &plate.Text3[6]}, {"250", "150", "100", "40"},
+                    plate.cmdOblicz51);
+            compute(1, {&plate.Text1[5], &plate.Text2[8], &plate.Text2[7], &plate.Text3[7]}, {"250", "150", "100", "40"},
+                    plate.cmdOblicz52);
+            if (everyCase) {
+                compute(4, {}, {}, plate.cmdOblicz2);
+                compute(7, {&plate.Text1[1], &plate.Text2[2]}, {"300", "200"}, plate.cmdOblicz31);
+                compute(6, {&plate.Text1[2], &plate.Text2[3]}, {"300", "200"}, plate.cmdOblicz32);
+                compute(5, {&plate.Text1[3], &plate.Text2[4]}, {"300", "200"}, plate.cmdOblicz33);
+            }
             plate.click(plate.cmdOK);
         });
         detail(&MorvoWyn::mnuGrub_blachy);
@@ -238,6 +288,8 @@ private:
         return saver;
     }
 
+    // The blocks from the report's arrays: each case, the maxima, the plate block's title kept
+    // with its first case, each plate case, the anchor block.
     void describe()
     {
         const ReportText& report = window.get().report;
@@ -245,16 +297,27 @@ private:
         expected.header.assign(header.begin(), header.end());
         expected.firstPage = k.Strona;
         expected.date = report.Nagl[5].substr(0, 8);
-        for (int n = 1; n <= k.Liczba_przyp; ++n) expected.blocks.push_back(caseCaption(k, n));
-        expected.blocks.push_back(report.Tytuly[3]);
-        expected.blocks.push_back(k.Linie_blachy[1]);
+        int nrOmega = 1;
+        for (int n = 1; n <= k.Liczba_przyp; ++n) {
+            Block block{{caseCaption(k, n)}};
+            if (!k.Calk_sc[n]) block.lines.insert(block.lines.end(), {report.Opis_AB[n - 1], report.Tytuly[1]});
+            forEachResultLine(
+                k, n, nrOmega, [&](const std::string& line) { block.lines.push_back(line); },
+                [&](const std::string& line, const std::string&) { block.lines.push_back(line); });
+            expected.blocks.push_back(block);
+        }
+        const auto maxima = maximaLines(report, k);
+        expected.blocks.push_back({{maxima.begin(), maxima.end()}});
+        expected.blocks.push_back({{k.Linie_blachy[1]}, true});
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
             if (k.Blacha_t[slot] <= 0) continue;
-            expected.blocks.push_back(k.Linie_blachy[line + 1]);
+            Block plate;
+            for (int i = 1; i <= kPlateSlotReports[slot].lines; ++i) plate.lines.push_back(k.Linie_blachy[line + i]);
+            expected.blocks.push_back(plate);
             line += kPlateSlotReports[slot].lines;
         }
-        expected.blocks.push_back(k.Linie_dobor[1]);
+        expected.blocks.push_back({{k.Linie_dobor.begin() + 1, k.Linie_dobor.begin() + 1 + k.Ile_dobor}});
         expected.headings = {"N", "M1", "M2", "Vx", "Vy"};
         expected.rowLabel = k.Teksty[15];
     }
@@ -265,39 +328,41 @@ private:
         [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, dir.path()); }};
 };
 
-// A ring of 600 / 300 mm with eight 24 mm bolts on 450 mm and two load cases, the first with
-// tension bolts, the second within the kern.
+using RingLoads = std::vector<std::array<const char*, 3>>;
+
+// A ring of 600 / 300 mm with eight 24 mm bolts on 450 mm under the load cases (N, M, V).
+
 class RingDesign final : public Design<MorvoWynOK> {
 public:
-    explicit RingDesign(const fs::path& saved)
+    RingDesign(const fs::path& saved, const std::string& prefix, const RingLoads& loads)
     {
         ship({"Q17_drk", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp", "Morvopl.txt",
               "Morvoplok.txt", "Morvo.html"});
-        compute();
-        expected.name = "ring";
-        exportAll(saved, "pierscien", k.Tryb_RTF);
+        compute(loads);
+        expected.name = prefix;
+        exportAll(saved, prefix, k.Tryb_RTF);
         describe();
     }
 
 private:
-    void compute()
+    void compute(const RingLoads& loads)
     {
-        k.Naz_proj = "Hala magazynowa";
         input = std::make_unique<Morvo3OK>(k, forms, dir.path(), [this] { display.show(window.get()); });
         display.show(*input);
         Morvo3OK& f = *input;
+        f.txtNaz_proj.Text = kProject;
+        f.txtNr_strony.Text = kFirstPage;
         f.selectTab(f.SSTab1, 1);
         f.edit(f.Text3, "600");
         f.edit(f.Text4, "300");
-        f.edit(f.Text1, "2");
+        f.edit(f.Text1, std::to_string(loads.size()));
         f.SetFocus(f.Text3);
         f.selectTab(f.SSTab1, 3);
         f.edit(f.Text11, "450");
         f.edit(f.Text12, "8");
         f.choose(f.cmbFi, 3);
         f.selectTab(f.SSTab1, 2);
-        const std::array<std::array<const char*, 3>, 2> loads = {{{"500", "300", "20"}, {"800", "10", "0"}}};
-        for (int row = 0; row < 2; ++row) {
+        for (std::size_t row = 0; row < loads.size(); ++row) {
             f.edit(f.Text6[row], loads[row][0]);
             f.edit(f.Text7[row], loads[row][1]);
             f.edit(f.Text5[row], loads[row][2]);
@@ -324,8 +389,15 @@ private:
                            report.Nagl[5] + " Strona " + std::to_string(k.Strona), k.Ozn_stopy, rule};
         expected.firstPage = k.Strona;
         expected.date = report.Nagl[5].substr(0, 8);
-        for (int n = 1; n <= k.Liczba_przyp; ++n) expected.blocks.push_back(ringCaseCaption(k, n));
-        expected.blocks.push_back(report.Tytuly[3]);
+        for (int n = 1; n <= k.Liczba_przyp; ++n) {
+            Block block{{ringCaseCaption(k, n)}};
+            if (k.hasTensionBolts(n)) block.lines.push_back(report.Wyn_os[n]);
+            block.lines.insert(block.lines.end(), {report.Wyn_sruba[n], report.Wyn_beton[n]});
+            if (report.Wyn_omega[n] != " ") block.lines.push_back(report.Wyn_omega[n]);
+            expected.blocks.push_back(block);
+        }
+        const auto maxima = ringMaximaLines(report, k);
+        expected.blocks.push_back({{maxima.begin(), maxima.end()}});
         expected.headings = {"N", "M1", "Vx"};
         expected.rowLabel = k.Teksty[15];
     }
@@ -412,6 +484,37 @@ void expectHeaders(const std::vector<PdfPage>& pages, const Expected& report)
     }
 }
 
+// Every line of every block is found below the header of a page, in the order of the report, and
+// a block stands on one page with those kept with it.
+void expectBlocksWhole(const std::vector<PdfPage>& pages, const Expected& report)
+{
+    const std::size_t headerRows = report.headerOf(0).size();
+    std::size_t page = 0, row = headerRows;
+    std::optional<std::size_t> keptOn;  // the page of the first line of the blocks kept together
+    std::string keptFrom;
+    for (const Block& block : report.blocks) {
+        for (const auto& text : block.lines) {
+            const std::string line = collapsed(text);
+            if (line.empty()) continue;
+            std::size_t p = page, r = row;
+            for (; p < pages.size(); ++p, r = headerRows) {
+                while (r < pages[p].rows.size() && pages[p].rows[r].text().find(line) == std::string::npos) ++r;
+                if (r < pages[p].rows.size()) break;
+            }
+            if (p == pages.size()) {
+                ADD_FAILURE() << "not found from page " << page + 1 << " on: \"" << line << "\"";
+                continue;
+            }
+            page = p;
+            row = r;
+            if (!keptOn) keptOn = p, keptFrom = line;
+            EXPECT_EQ(p, *keptOn) << "\"" << line << "\" on page " << p + 1 << ", its block from \"" << keptFrom
+                                  << "\" on page " << *keptOn + 1;
+        }
+        if (!block.withNext) keptOn.reset();
+    }
+}
+
 // A picture has words beside it on one side only; they are the lines of one block, the first of
 // them its first line, level with the picture's top.
 void expectBlocksBesideTheirPictures(const std::vector<PdfPage>& pages, const Expected& report)
@@ -424,7 +527,8 @@ void expectBlocksBesideTheirPictures(const std::vector<PdfPage>& pages, const Ex
         std::vector<int> blockOf;
         std::vector<bool> starts;
         for (const auto& row : page.rows) {
-            const bool start = next < report.blocks.size() && startsWithLine(row.text(), report.blocks[next]);
+            const bool start =
+                next < report.blocks.size() && startsWithLine(row.text(), report.blocks[next].lines.front());
             if (start) ++block, ++next;
             blockOf.push_back(block);
             starts.push_back(start);
@@ -456,7 +560,8 @@ void expectBlocksBesideTheirPictures(const std::vector<PdfPage>& pages, const Ex
                                                       << where(page, image.box);
         }
     }
-    EXPECT_EQ(next, report.blocks.size()) << "block not found: " << report.blocks.at(std::min(next, report.blocks.size() - 1));
+    EXPECT_EQ(next, report.blocks.size())
+        << "block not found: " << report.blocks.at(std::min(next, report.blocks.size() - 1)).lines.front();
 }
 
 // The load table: the headings' row and the rows of the cases, each cell a number and its unit.
@@ -512,8 +617,12 @@ protected:
     static void SetUpTestSuite()
     {
         saved_ = new test::TempDir;
-        main_ = new MainDesign(saved_->path());
-        ring_ = new RingDesign(saved_->path());
+        main_ = new MainDesign(saved_->path(), kExample);
+        long_ = new MainDesign(saved_->path(), kLong);
+        ring_ = new RingDesign(saved_->path(), "pierscien", {{"500", "300", "20"}, {"800", "10", "0"}});
+        longRing_ = new RingDesign(saved_->path(), "pierscien_dlugi",
+                                   {{"1000", "50", "10"}, {"200", "350", "60"}, {"300", "250", "120"},
+                                    {"400", "320", "50"}, {"250", "280", "20"}, {"600", "200", "10"}});
     }
 
     // MORVO_KEEP_EXPORTS names a folder that keeps the documents and their PDFs to look at.
@@ -521,7 +630,9 @@ protected:
     {
         if (const char* keep = std::getenv("MORVO_KEEP_EXPORTS"))
             fs::copy(saved_->path(), keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        delete longRing_;
         delete ring_;
+        delete long_;
         delete main_;
         delete saved_;
     }
@@ -531,7 +642,7 @@ protected:
     {
         if (!converted_) {
             std::vector<fs::path> documents;
-            for (const Expected* report : {&main_->expected, &ring_->expected})
+            for (const Expected* report : {&main_->expected, &long_->expected, &ring_->expected, &longRing_->expected})
                 documents.insert(documents.end(), report->rtf.begin(), report->rtf.end());
             documents.push_back(main_->document);
             converted_ = test::convertToPdf(documents, saved_->path() / "profile");
@@ -549,7 +660,9 @@ protected:
             const auto pages = layout(rtf);
             ASSERT_FALSE(pages.empty());
             expectPagesHoldEverything(pages);
+            EXPECT_GE(pages.size(), report.leastPages);
             expectHeaders(pages, report);
+            expectBlocksWhole(pages, report);
             expectBlocksBesideTheirPictures(pages, report);
             expectHeadingsOverTheirColumns(pages, report);
         }
@@ -557,13 +670,21 @@ protected:
 
     static inline test::TempDir* saved_ = nullptr;
     static inline MainDesign* main_ = nullptr;
+    static inline MainDesign* long_ = nullptr;
+    static inline RingDesign* longRing_ = nullptr;
     static inline RingDesign* ring_ = nullptr;
     static inline bool converted_ = false;
 };
 
 TEST_F(ExportLayout, TheMainReportReadsRightInBothStyles) { expectLaidOutRight(main_->expected); }
 
-TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles) { expectLaidOutRight(ring_->expected); }
+TEST_F(ExportLayout, ALongMainReportReadsRightOnEveryPageInBothStyles) { expectLaidOutRight(long_->expected); }
+
+TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles)
+{
+    expectLaidOutRight(ring_->expected);
+    expectLaidOutRight(longRing_->expected);
+}
 
 // The hidden entry's document: A4, every picture whole on its page, none over a text or another.
 TEST_F(ExportLayout, TheWordProcessorDocumentKeepsItsPicturesClear)
@@ -626,6 +747,7 @@ void expectTextColumns(const Expected& report)
 TEST_F(ExportLayout, TheTextExportsKeepTheLoadTableInColumns)
 {
     expectTextColumns(main_->expected);
+    expectTextColumns(long_->expected);
     expectTextColumns(ring_->expected);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -69,33 +70,42 @@ TEST(TextExport, GoldenReports)
     }
 }
 
-// A block that would pass 210 starts a new page with the header of the first, whose page line
-// counts on from the first page; the shared page number and header stay as they are.
-TEST(RtfExport, PageAccountingBreaksOnlyPastTheLimit)
+// A4 holds 13958 twips of text; the accounting counts a line as 200 and leaves one spare, so
+// below a header of two lines a page takes 66 lines. The line or block that would pass that
+// starts the next page, with "\\page" and the header with its number; a block moves whole.
+TEST(RtfExport, ALineOrBlockPastThePagesEndStartsTheNextPageWithItsHeader)
 {
-    test::FormatLocaleGuard locale(test::pointLocale());
-    const ReportFixture f = test::oneCaseReport();
-    std::vector<std::string> lines;
-    RtfBody body("/nowhere", lines);
-    RtfPageAccount pages(f.report, f.k, body);
-
-    Single position = 200.0f;
-    pages.Rtf_nowa_strona(position, 9.51f);
-    EXPECT_TRUE(lines.empty());
-    EXPECT_FLOAT_EQ(position, 209.51f);
-
-    position = 200.0f;
-    pages.Rtf_nowa_strona(position, 15.85f);
-    EXPECT_FLOAT_EQ(position, 16.85f);
-    const std::string line = "\\pard\\plain\\tqr\\tx9046\\f1\\fs16 ";
-    const std::vector<std::string> header = {
-        "\\pard\\plain\\pagebb\\tqr\\tx9046\\f1\\fs16 Zakotwienie s\\'b3up\\'f3w\\par",
-        line + "Program\\par", line + "\\par", line + "Hala\\par", line + "12/12/26     09:07\\par",
-        line + "Strona 13\\par", line + "S-1\\par", line + "\\par"};
-    EXPECT_EQ(lines, header);
-    EXPECT_EQ(pages.page(), 13);
-    EXPECT_EQ(f.k.Strona, 12);
-    EXPECT_EQ(f.report.Nagl[6], "Strona ");
+    const auto header = [](Integer page) { return std::vector<std::string>{"Nagłówek", "Strona " + std::to_string(page)}; };
+    const auto headerAt = [](const std::vector<std::string>& lines, std::size_t at, int page) {
+        return at + 2 < lines.size() && lines[at] == "\\page" &&
+               lines[at + 2] == "\\pard\\plain\\tqr\\tx9046\\f1\\fs16 Strona " + std::to_string(page) + "\\par";
+    };
+    {
+        std::vector<std::string> lines;
+        RtfBody body("/nowhere", lines, header, 12);
+        body.documentStart();
+        for (int i = 1; i <= 66; ++i) body.text("linia " + std::to_string(i));
+        EXPECT_EQ(body.page(), 12);
+        body.text("linia 67");
+        EXPECT_EQ(body.page(), 13);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_TRUE(headerAt(lines, lines.size() - 4, 13));
+        EXPECT_EQ(lines.back(), "\\pard\\plain\\f1\\fs16 linia 67\\par");
+    }
+    {
+        std::vector<std::string> lines;
+        RtfBody body("/nowhere", lines, header, 12);
+        body.documentStart();
+        for (int i = 1; i <= 60; ++i) body.text("linia " + std::to_string(i));
+        const std::size_t before = lines.size();
+        body.beginKeep();
+        for (int i = 1; i <= 10; ++i) body.text("blok " + std::to_string(i));
+        body.endKeep();
+        EXPECT_EQ(body.page(), 13);
+        ASSERT_TRUE(headerAt(lines, before, 13));
+        EXPECT_EQ(lines[before + 3], "\\pard\\plain\\keep\\keepn\\f1\\fs16 blok 1\\par");
+        EXPECT_EQ(lines.back(), "\\pard\\plain\\keep\\f1\\fs16 blok 10\\par");
+    }
 }
 
 // Keeps what the report does with the document: its text, and each shape's picture and moves.

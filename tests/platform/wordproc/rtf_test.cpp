@@ -16,8 +16,8 @@ TEST(RtfText, EscapesWhatWouldBreakTheDocument)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Hala {A} \\ B", "Hala \\{A\\} \\\\ B"},
-        {"Łódź żółć", "\\'a3\\'f3d\\'9f \\'bf\\'f3\\'b3\\'e6"},
-        {"ω = 0,5 € ≤ 1", "\\u969? = 0,5 \\'80 \\u8804? 1"},
+        {"Łódź żółć", "\\u321\\'a3\\u243\\'f3d\\u378\\'9f \\u380\\'bf\\u243\\'f3\\u322\\'b3\\u263\\'e6"},
+        {"ω = 0,5 € ≤ 1", "\\u969? = 0,5 \\u8364\\'80 \\u8804? 1"},
         {"a\tb\x01", "a\\tab b\\'01"},
         {"x\r\ny", "x\r\ny"},
         {"\xF0\x9D\x9C\x94", "\\u-10187?\\u-8428?"},  // beyond 16 bits: its UTF-16 pair
@@ -135,7 +135,7 @@ TEST(RtfWordProcessor, NamesMovesAndSavesItsPictures)
               std::string::npos);
     EXPECT_NE(rtf.find("}}}}L13\\par\r\n"), std::string::npos);
     EXPECT_NE(rtf.find("\\shpwr1"), std::string::npos);
-    EXPECT_NE(rtf.find("Nag\\'b3\\'f3wek\\par\r\n" + paragraph + "Strona \\{1\\}\\par\r\n" + paragraph + "\\page L2\\par"),
+    EXPECT_NE(rtf.find("Nag\\u322\\'b3\\u243\\'f3wek\\par\r\n" + paragraph + "Strona \\{1\\}\\par\r\n" + paragraph + "\\page L2\\par"),
               std::string::npos);
     EXPECT_TRUE(rtf.ends_with("\\par\r\n}\r\n"));
 }
