@@ -355,7 +355,7 @@ TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
 TEST_F(RingResultsWindow, EachMenuOfTheBarHasAnAltKeyOfItsOwn)
 {
     MorvoWynOK& w = open();
-    test::expectOwnAccessKeys(w);
+    test::expectOwnAccessKeys(w.menus());
     test::expectAltKeyOpensMenu(w, Qt::Key_P, "&Plik", 6);
 }
 

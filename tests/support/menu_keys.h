@@ -12,15 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace morvo::test {
 
-// No two menus of the form's menu bar answer to one Alt key, as the toolkit reads the "&" of
-// their captions; a caption without one has none.
-inline void expectOwnAccessKeys(const Form& form)
+// No two entries of one menu, the menu bar's or a submenu's, answer to one key, as the toolkit
+// reads the "&" of their captions; a caption without one has none.
+inline void expectOwnAccessKeys(const std::vector<Menu*>& entries)
 {
     std::map<QKeySequence, std::string> taken;
-    for (const Menu* menu : form.menus()) {
+    for (const Menu* menu : entries) {
+        expectOwnAccessKeys(menu->children);
         const QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(menu->Caption));
         if (key.isEmpty()) continue;
         const auto [other, added] = taken.emplace(key, menu->Caption);

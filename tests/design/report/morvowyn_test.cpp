@@ -327,7 +327,7 @@ TEST_F(ResultsWindow, EachMenuOfTheBarHasAnAltKeyOfItsOwn)
 {
     std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
-    test::expectOwnAccessKeys(w);
+    test::expectOwnAccessKeys(w.menus());
     test::expectAltKeyOpensMenu(w, Qt::Key_P, "&Plik", 6);
 }
 
