@@ -58,7 +58,7 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
     addMenu(mnuDrukujw, "mnuDrukujw", &mnuPlik).Caption = "D&rukuj...";
     addMenu(mnuKoniec2, "mnuKoniec2", &mnuPlik).Caption = "&Zakończ";
     addMenu(mnuTytul, "mnuTytul").Caption = "&Tytuł";
-    addMenu(mnuPowrot, "mnuPowrot").Caption = "&Powrót";
+    addMenu(mnuPowrot, "mnuPowrot").Caption = "Po&wrót";
     addMenu(mnuDobor_kotwy, "mnuDobor_kotwy").Caption = "Dobór kotwy";
     addMenu(mnuKoniec, "mnuKoniec").Caption = "&Koniec";
     addMenu(mnuPomoc, "mnuPomoc").Caption = "Pomo&c";

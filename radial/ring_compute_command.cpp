@@ -25,6 +25,21 @@ Message stop(const std::string& text, const std::string& title = kTitle)
     return Message(text, MsgIcon::Critical, title);
 }
 
+// Every bolt lies whole on the ring: Rw + d/2 <= R <= Rz - d/2.
+std::optional<std::string> boltCircleRefusal(Single Rz, Single Rw, Single R, Integer diameter)
+{
+    const Single half = static_cast<Single>(diameter) / 2;
+    const Single lowest = Rw + half, highest = Rz - half;
+    const std::string bolts = "Śruby M" + std::to_string(diameter);
+    if (lowest > highest)
+        return bolts + " nie mieszczą się na pierścieniu: jego szerokość Rz - Rw = " + numberText(Rz - Rw) +
+               " mm jest mniejsza od ich średnicy!";
+    if (R < lowest || R > highest)
+        return bolts + " muszą leżeć całe na pierścieniu: promień rozmieszczenia śrub musi wynosić od " +
+               numberText(lowest) + " do " + numberText(highest) + " mm!";
+    return std::nullopt;
+}
+
 }  // namespace
 
 // The input of one computation, checked.
@@ -99,14 +114,6 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
         s_.messageBox.show(stop("Promień wewnętrzny pierścienia nie może być ujemny!"));
         return std::nullopt;
     }
-    const auto R = fieldNumber(Text11);
-    if (!R) return std::nullopt;
-    in.R = static_cast<Single>(*R);
-    if (in.R <= 0 || in.R > in.Rz || in.R < in.Rw) {
-        s_.messageBox.show(stop("Śruby muszą leżeć na pierścieniu: promień rozmieszczenia śrub musi być "
-                                "większy od zera, nie większy od Rz i nie mniejszy od Rw!"));
-        return std::nullopt;
-    }
     if (cmbFi.ListIndex() < 0) {
         s_.messageBox.show(stop("Wybierz średnicę śrub!"));
         return std::nullopt;
@@ -114,6 +121,13 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
     in.Nr_fi = static_cast<Integer>(cmbFi.ListIndex() + 1);
     in.Fi = kBoltSizes[cmbFi.ListIndex()].diameter;
     in.As = kBoltSizes[cmbFi.ListIndex()].coreArea;
+    const auto R = fieldNumber(Text11);
+    if (!R) return std::nullopt;
+    in.R = static_cast<Single>(*R);
+    if (const auto refusal = boltCircleRefusal(in.Rz, in.Rw, in.R, in.Fi)) {
+        s_.messageBox.show(stop(*refusal));
+        return std::nullopt;
+    }
     const auto bolts = fieldNumber(Text12);
     if (!bolts) return std::nullopt;
     if (!kRingBoltCountRange.contains(std::nearbyint(*bolts))) {  // rounded as toInteger rounds

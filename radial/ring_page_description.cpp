@@ -88,11 +88,22 @@ private:
                         ringCaseSketchFileName(n));
                 caseLine(report_.Wyn_os[n]);
             }
-            caseLine(report_.Wyn_sruba[n]);
+            boltLine(report_.Wyn_sruba[n]);
             caseLine(report_.Wyn_beton[n]);
             if (report_.Wyn_omega[n] != " ") omegaLine(n);
             caseLine(k_.Linie_V[n], 6.0f);
         });
+    }
+
+    // The note of a bolt above fd stays whole: a line too long for it ends before the note.
+    void boltLine(const std::string& text)
+    {
+        const std::string& note = k_.Teksty[2];
+        const std::size_t noteAt = note.find_first_not_of(' ');
+        if (noteAt == std::string::npos || !text.ends_with(note) || beside_.fit(text, kCaseLeft, y_).size() == 1)
+            return caseLine(text);
+        caseLine(text.substr(0, text.size() - note.size()));
+        caseLine(note.substr(noteAt));
     }
 
     // The caption, the omega letter in the Symbol face, its subscript 1.5 mm lower, the ratio.

@@ -194,8 +194,6 @@ void Grub_bla::Form_Load()
     Text3[0].Text = Text3[6].Text = Text3[7].Text = force;
     for (int i : {1, 2, 3, 4, 5, 8}) Text3[i].Text = stress;
 
-    Text4.Text = "0";
-    showAccepted(false);
     for (const ColumnProfile& profile : kColumnProfiles) cmbProfil.AddItem(profile.name);
     for (int i = 0; i < kSketches; ++i) Picture1[i].Picture = imlGrbla_.ListImages(static_cast<Integer>(i + 1));
 }
@@ -219,6 +217,14 @@ void Grub_bla::clearSlot(int slot)
 void Grub_bla::clearResults()
 {
     for (int slot = 1; slot <= kSlots; ++slot) clearSlot(slot);
+    acceptLargestResult();
+}
+
+void Grub_bla::acceptLargestResult()
+{
+    const Integer largest = *std::max_element(k.Blacha_t.begin() + 1, k.Blacha_t.end());
+    Text4.Text = std::to_string(largest);
+    showAccepted(largest != 0);
 }
 
 void Grub_bla::showAccepted(bool shown) { Text4.Visible = Label10[0].Visible = Label10[1].Visible = shown; }
@@ -285,7 +291,9 @@ Integer Grub_bla::wholeMillimetres(const TextBox& box) const
 
 void Grub_bla::computeCase(int slot, const std::function<Thickness()>& compute)
 {
+    const bool held = k.Blacha_t[slot] > 0;
     clearSlot(slot);
+    if (held) acceptLargestResult();
     if (cmbStalb.ListIndex() < 0)
         return refuse(slot == 2 ? "Musisz wybrać gatunek stali" : "Musisz określić gatunek stali");
     try {
@@ -397,9 +405,7 @@ void Grub_bla::cmdAnulujto_Click(int index)
 {
     const int slot = index + 1;
     clearSlot(slot);
-    const Integer largest = *std::max_element(k.Blacha_t.begin() + 1, k.Blacha_t.end());
-    Text4.Text = std::to_string(largest);
-    showAccepted(largest != 0);
+    acceptLargestResult();
     const auto none = [this](int a, int b) { return k.Blacha_t[a] == 0 && k.Blacha_t[b] == 0; };
     switch (slot) {
     case 3: if (none(5, 6)) cmdOblicz4.Enabled = true; break;

@@ -101,6 +101,9 @@ private:
     // A slot without a result shows no result label.
     void clearSlot(int slot);
     void clearResults();
+    // The accepted thickness belongs to the results shown: the largest of them, hidden when none
+    // is left. A result cleared takes the accepted thickness with it.
+    void acceptLargestResult();
     void showAccepted(bool shown);
 
     // The number in a field; a text that is not a number stops the case with its message.

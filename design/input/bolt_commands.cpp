@@ -39,10 +39,7 @@ void Morvo3::addBolts(BoltPattern pattern, const std::string& caption)
     s_.display.showModal(dialog);
     if (!dialog.confirmed) return;
     if (const auto overlap = overlappingBolt(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi)) {
-        s_.messageBox.show(Message("Śruba nr " + std::to_string(overlap->added) + " nachodziłaby na śrubę nr " +
-                                       std::to_string(overlap->other) +
-                                       ": odległość ich środków jest mniejsza od sumy promieni.",
-                                   MsgIcon::Critical, std::string(kTitle) + " - Błąd"));
+        s_.messageBox.show(Message(overlapMessage(*overlap), MsgIcon::Critical, kProgramErrorTitle));
         return;
     }
     morvo::addBolts(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi);

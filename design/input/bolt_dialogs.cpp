@@ -3,6 +3,7 @@
 #include "calc/design_values.h"
 #include "common/messages.h"
 #include "common/shared_procedures.h"
+#include "input/bolt_layout.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -115,6 +116,10 @@ void Morvofi::cmdOK_Click()
         return;
     }
     const Integer diameter = selectedDiameter(cmbFi);
+    if (const auto overlap = overlapAfterDiameterChange(k, k.Nr_sruby_zm, diameter)) {
+        s_.messageBox.show(Message(overlapMessage(*overlap), MsgIcon::Critical, kErrorTitle));
+        return;
+    }
     if (k.Nr_sruby_zm < 0) {
         for (int i = 1; i <= k.Liczba_srub; ++i) k.Sr_fi[i] = diameter;
     } else {

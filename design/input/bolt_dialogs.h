@@ -31,7 +31,8 @@ private:
     const FormServices& s_;
 };
 
-// A new diameter for bolt Nr_sruby_zm, or for every bolt when it is -1.
+// A new diameter for bolt Nr_sruby_zm, or for every bolt when it is -1. A diameter that would
+// lay a bolt on another is refused and the dialog stays open.
 class Morvofi : public Form {
 public:
     Morvofi(MorvoK& k, const FormServices& services);

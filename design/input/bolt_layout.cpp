@@ -1,5 +1,6 @@
 #include "input/bolt_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -34,6 +35,32 @@ void copyBolt(MorvoK& k, int to, int from)
     k.Sr_fi[to] = k.Sr_fi[from];
 }
 
+// A bolt as a circle in mm, with its number.
+struct Circle {
+    double x, y, d;
+    int number;
+};
+
+std::vector<Circle> presentBolts(const MorvoK& k)
+{
+    std::vector<Circle> bolts;
+    for (int i = 1; i <= k.Liczba_srub; ++i)
+        bolts.push_back({k.Sr_xmm[i], k.Sr_ymm[i], static_cast<double>(k.Sr_fi[i]), i});
+    return bolts;
+}
+
+// The first bolt from first on that lies on one before it.
+std::optional<BoltOverlap> firstOverlap(const std::vector<Circle>& bolts, std::size_t first)
+{
+    for (std::size_t j = first; j < bolts.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
+            const Circle &a = bolts[j], &b = bolts[i];
+            if (std::hypot(a.x - b.x, a.y - b.y) < (a.d + b.d) / 2) return BoltOverlap{a.number, b.number};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string wholeText(Single value) { return std::to_string(static_cast<long>(value)); }
 
 }  // namespace
@@ -52,26 +79,36 @@ void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diam
     }
 }
 
+std::string overlapMessage(const BoltOverlap& overlap)
+{
+    return "Śruba nr " + std::to_string(overlap.bolt) + " nachodziłaby na śrubę nr " + std::to_string(overlap.other) +
+           ": odległość ich środków jest mniejsza od sumy promieni.";
+}
+
 std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
                                            Integer diameter)
 {
-    struct Bolt {
-        double x, y, d;
-    };
-    std::vector<Bolt> bolts;
-    for (int i = 1; i <= k.Liczba_srub; ++i) bolts.push_back({k.Sr_xmm[i], k.Sr_ymm[i], static_cast<double>(k.Sr_fi[i])});
-    for (const auto& [bx, by] : positions(pattern, x, y)) {
-        const Bolt added{static_cast<double>(bx), static_cast<double>(by), static_cast<double>(diameter)};
-        for (std::size_t other = 0; other < bolts.size(); ++other) {
-            const Bolt& b = bolts[other];
-            const double reach = (added.d + b.d) / 2;
-            if (std::hypot(added.x - b.x, added.y - b.y) < reach)
-                return BoltOverlap{static_cast<int>(bolts.size()) + 1, static_cast<int>(other) + 1};
-        }
-        bolts.push_back(added);
-    }
-    return std::nullopt;
+    std::vector<Circle> bolts = presentBolts(k);
+    for (const auto& [bx, by] : positions(pattern, x, y))
+        bolts.push_back({static_cast<double>(bx), static_cast<double>(by), static_cast<double>(diameter),
+                         static_cast<int>(bolts.size()) + 1});
+    return firstOverlap(bolts, static_cast<std::size_t>(k.Liczba_srub));
 }
+
+std::optional<BoltOverlap> overlapAfterDiameterChange(const MorvoK& k, int number, Integer diameter)
+{
+    std::vector<Circle> bolts = presentBolts(k);
+    if (number < 0) {
+        for (Circle& bolt : bolts) bolt.d = diameter;
+        return firstOverlap(bolts, 0);
+    }
+    // The changed bolt last, so that it is the one checked against every other.
+    std::rotate(bolts.begin() + number - 1, bolts.begin() + number, bolts.end());
+    bolts.back().d = diameter;
+    return firstOverlap(bolts, bolts.size() - 1);
+}
+
+std::optional<BoltOverlap> overlappingBolts(const MorvoK& k) { return firstOverlap(presentBolts(k), 0); }
 
 void removeBolt(MorvoK& k, int number)
 {

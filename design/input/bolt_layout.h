@@ -20,14 +20,22 @@ int boltsOf(BoltPattern pattern);
 // Appends the bolts of the pattern, all of one diameter; the caller keeps within 20 bolts.
 void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diameter);
 
-// The first bolt of the pattern that would lie on another, the present bolts and the pattern's
-// own: its number once added and the other's number. Bolts lie on each other when their centres
-// are closer than the sum of their radii.
+// Two bolts that lie on each other: their centres are closer than the sum of their radii. bolt
+// is the one added or changed, other the one it would lie on.
 struct BoltOverlap {
-    int added, other;
+    int bolt, other;
 };
+// The refusal that names both bolts.
+std::string overlapMessage(const BoltOverlap& overlap);
+
+// The first bolt of the pattern that would lie on another, the present bolts and the pattern's
+// own, numbered as it would be once added.
 std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
                                            Integer diameter);
+// The first overlap a new diameter of bolt number would make, or of every bolt when number is -1.
+std::optional<BoltOverlap> overlapAfterDiameterChange(const MorvoK& k, int number, Integer diameter);
+// The first two bolts of the present layout that lie on each other.
+std::optional<BoltOverlap> overlappingBolts(const MorvoK& k);
 
 // Removes bolt 1..Liczba_srub; the later ones move up a number.
 void removeBolt(MorvoK& k, int number);

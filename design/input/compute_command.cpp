@@ -91,6 +91,10 @@ bool Morvo3::checkInput()
             return false;
         }
     }
+    if (const auto overlap = overlappingBolts(k)) {
+        s_.messageBox.show(stop(overlapMessage(*overlap)));
+        return false;
+    }
     if (!fieldNumber(txtNr_strony, kFirstPageRange) || !fieldNumber(Text2, kModularRatioRange)) return false;
     for (int row = 0; row < k.Liczba_przyp; ++row) {
         const std::string title = caseTitle(row + 1);

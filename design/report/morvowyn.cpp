@@ -60,7 +60,7 @@ MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputFo
     addMenu(mnuDrukuj2, "mnuDrukuj2", &mnuPlik).Caption = "Dr&ukuj...";
     addMenu(mnuKoniec2, "mnuKoniec2", &mnuPlik).Caption = "&Zakończ";
     addMenu(mnuTytul, "mnuTytul").Caption = "&Tytuł";
-    addMenu(mnuPowrot, "mnuPowrot").Caption = "&Powrót";
+    addMenu(mnuPowrot, "mnuPowrot").Caption = "Po&wrót";
     addMenu(mnuDalsze_obl, "mnuDalsze_obl").Caption = "&Szczegóły";
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = false;
     addMenu(mnuGrub_blachy, "mnuGrub_blachy", &mnuDalsze_obl).Caption = "Grubość blachy";

@@ -8,6 +8,7 @@
 #include "ring_report_fixture.h"
 #include "support/fake_print_utility.h"
 #include "support/format_locale_guard.h"
+#include "support/menu_keys.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -347,6 +348,15 @@ TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
         }
         EXPECT_TRUE(inputs.allAsked());
     }
+}
+
+// Alt+P opens "Plik" however often it is pressed, never "Powrót", which would close the window
+// and lose its anchor block.
+TEST_F(RingResultsWindow, EachMenuOfTheBarHasAnAltKeyOfItsOwn)
+{
+    MorvoWynOK& w = open();
+    test::expectOwnAccessKeys(w.menus());
+    test::expectAltKeyOpensMenu(w, Qt::Key_P, "&Plik", 6);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "morvo3ok_fixture.h"
 
+#include "radial/ring_settings_file.h"
 #include "radial/ring_solver.h"
 #include "ring_integration.h"
 
@@ -155,8 +156,10 @@ TEST_P(ARefusedInput, IsToldBeforeAnythingIsComputed)
 
 constexpr const char* kNotANumberText = "Podany ciąg znaków nie tworzy liczby";
 constexpr const char* kForceRange = "Pole „N [kN]” przyjmuje wartości większe od 0 do 100000";
-constexpr const char* kOffRing = "Śruby muszą leżeć na pierścieniu: promień rozmieszczenia śrub musi być "
-                                 "większy od zera, nie większy od Rz i nie mniejszy od Rw!";
+constexpr const char* kM24OnRing = "Śruby M24 muszą leżeć całe na pierścieniu: promień rozmieszczenia śrub musi "
+                                   "wynosić od 312 do 588 mm!";
+constexpr const char* kM30OnRing = "Śruby M30 muszą leżeć całe na pierścieniu: promień rozmieszczenia śrub musi "
+                                   "wynosić od 315 do 585 mm!";
 
 INSTANTIATE_TEST_SUITE_P(
     RingCompute, ARefusedInput,
@@ -168,9 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OuterRadiusNoNumber", {"6o0", "300", "450", "8", 3}, "300", kNotANumberText, "Morvo 2005"},
         Refusal{"OuterRadiusNoRingHas", {"1e30", "300", "450", "8", 3}, "300",
                 "Pole „Promień zewnętrzny pierścienia (Rz) mm” przyjmuje wartości od 25 do 5000", "Morvo 2005"},
-        Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300", kOffRing, "Morvo 2005"},
-        Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kOffRing, "Morvo 2005"},
-        Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kOffRing, "Morvo 2005"},
+        Refusal{"BoltCircleOfZero", {"600", "0", "0", "8", 3}, "300",
+                "Śruby M24 muszą leżeć całe na pierścieniu: promień rozmieszczenia śrub musi wynosić od 12 do "
+                "588 mm!", "Morvo 2005"},
+        Refusal{"BoltCircleOutside", {"600", "300", "601", "8", 3}, "300", kM24OnRing, "Morvo 2005"},
+        Refusal{"BoltCircleInTheHole", {"600", "300", "299", "8", 3}, "300", kM24OnRing, "Morvo 2005"},
+        Refusal{"BoltsOnTheOuterEdge", {"600", "300", "600", "8", 4}, "300", kM30OnRing, "Morvo 2005"},
+        Refusal{"BoltsJustPastTheOuterEdge", {"600", "300", "585.5", "8", 4}, "300", kM30OnRing, "Morvo 2005"},
+        Refusal{"BoltsJustPastTheInnerEdge", {"600", "300", "314.5", "8", 4}, "300", kM30OnRing, "Morvo 2005"},
+        Refusal{"RingNarrowerThanItsBolts", {"1200", "1199", "1199.5", "8", 3}, "300",
+                "Śruby M24 nie mieszczą się na pierścieniu: jego szerokość Rz - Rw = 1 mm jest mniejsza od ich "
+                "średnicy!", "Morvo 2005"},
         Refusal{"HalfABolt", {"600", "300", "450", "0.5", 3}, "300",
                 "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
         Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
@@ -206,11 +217,49 @@ TEST_F(RingComputeTest, TheSpacingRuleAcceptsTwoDiametersExactly)
     EXPECT_EQ(resultsOpened, 2);
 }
 
-TEST_F(RingComputeTest, ARingOneMillimetreWideIsComputed)
+// Bolts whose edge reaches the ring's edge lie whole on the ring; a ring as wide as its bolts
+// holds them on its middle circle.
+TEST_F(RingComputeTest, BoltsUpToTheRingsEdgesAreComputed)
 {
-    startWith({"1200", "1199", "1199.5", "8", 3}, {{"500", "300", "0"}});
+    startWith({"600", "300", "585", "8", 4}, {{"500", "300", "0"}});
     compute();
     EXPECT_EQ(resultsOpened, 1);
+    for (const Ring& ring : {Ring{"600", "300", "315", "8", 4}, Ring{"1200", "1176", "1188", "8", 3}}) {
+        enterRing(ring);
+        compute();
+    }
+    EXPECT_EQ(resultsOpened, 3);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// The settings file keeps the bolt circle, the bolt count and the diameter: a circle that puts
+// the bolts on the ring's edge, or bolts on each other, is refused when the computation starts.
+TEST_F(RingComputeTest, ABoltCircleFromTheSettingsFileIsCheckedAtTheComputation)
+{
+    struct Stored {
+        Single Rw, R;
+        Integer bolts;
+        const char* message;
+    };
+    const Stored stored[] = {
+        {300, 600, 8, kM30OnRing},                      // R = Rz
+        {0, 120, 50, "Za mały rozstaw śrub!"},          // 15 mm apart
+    };
+    for (const Stored& circle : stored) {
+        MorvoKOK settings;
+        Czytaj_konfiguracje(settings, dir.path());
+        settings.R_wewn = circle.Rw;
+        settings.R_srub = circle.R;
+        settings.Liczba_srub = circle.bolts;
+        settings.Nr_fi = 5;  // 30 mm
+        writeRingSettings(settings, dir.path());
+        k = MorvoKOK{};
+        start();
+        messages.expect(circle.message);
+        compute();
+        EXPECT_TRUE(messages.allShown());
+        EXPECT_EQ(resultsOpened, 0);
+    }
 }
 
 struct SteelBand {

@@ -143,13 +143,14 @@ TEST_F(RingEndToEnd, AnOverstressedBoltIsNotedInTheReportAndTheExports)
     const std::string note = k.Teksty[2];
     ASSERT_NE(note.find("> fd"), std::string::npos);
     const std::string boltLine = k.Teksty2[9] + "363.98 MPa,      128.5 kN" + note;
-    // The page wraps the line before the case sketch.
-    const std::string head = k.Teksty2[9] + "363.98 MPa,      128.5 kN  > fd -", tail = "przekroczona nośność śruby!";
-    ASSERT_EQ(head + " " + tail, boltLine);
+    // The page wraps the line before the case sketch, and before the note, which stays whole.
+    const std::string head = k.Teksty2[9] + "363.98 MPa,      128.5 kN", tail = "> fd - przekroczona nośność śruby!";
+    ASSERT_EQ(head + "  " + tail, boltLine);
     const auto lines = document();
     const auto at = std::find(lines.begin(), lines.end(), head);
     ASSERT_NE(at, lines.end());
-    EXPECT_NE(std::find(at, lines.end(), tail), lines.end());
+    ASSERT_LT(at + 2, lines.end());
+    EXPECT_EQ(*(at + 2), tail);
 
     test::TempDir saved;
     const fs::path text = saved / "pierscien.txt";

@@ -1,5 +1,6 @@
 #include "radial/ring_page_description.h"
 #include "radial/ring_report.h"
+#include "radial/ring_settings_file.h"
 #include "ring_report_fixture.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
@@ -149,6 +150,31 @@ TEST_F(RingReportTest, TheShearLineEndsLeftOfItsSketch)
     // 4.5 mm down for the cut, then the case's 6 mm.
     const auto yOf = [](const std::string& command) { return std::stod(command.substr(5)); };  // after "3,6.,"
     EXPECT_DOUBLE_EQ(yOf(*(at + 1)) - yOf(*(at - 1)), 4.5);
+}
+
+// The bolt line of 363.98 MPa on 3.53 cm², 128.5 kN, is too long for the space beside the case's
+// sketch in every language: it ends before the note above fd, which stands whole on the next line.
+TEST_F(RingReportTest, TheNoteOfABoltAboveFdStaysWholeInEveryLanguage)
+{
+    for (Integer language = 0; language <= 4; ++language) {
+        f.k.Jezyk = language;
+        ASSERT_TRUE(Czytaj_jezyk(f.k, MORVO_PROGRAM_DIR)) << language;
+        f.setCase(1, 20, 4.56, 363.98, 8);
+        f.build();
+        const std::string& note = f.k.Teksty[2];
+        ASSERT_TRUE(note.starts_with("  > fd - ")) << note;
+        const auto lines = ringDocument(f.report, f.k, "/prog");
+        const auto head = std::find(lines.begin(), lines.end(), f.k.Teksty2[9] + "363.98 MPa,      128.5 kN");
+        ASSERT_NE(head, lines.end()) << language;
+        ASSERT_LT(head + 2, lines.end());
+        EXPECT_EQ(*(head + 2), note.substr(2)) << language;
+    }
+    // A line that fits keeps its note.
+    f.k.Teksty2[9] = "R9 ";
+    f.k.Teksty[2] = "  > fd!";
+    f.build();
+    const auto lines = ringDocument(f.report, f.k, "/prog");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "R9 363.98 MPa,      128.5 kN  > fd!"), lines.end());
 }
 
 TEST_F(RingGolden, AnAnchorBlockOfFourLines)

@@ -333,18 +333,51 @@ TEST_F(PlateDialog, FocusThroughTheGradeListKeepsTheResults)
     EXPECT_EQ(k.Linie_blachy[11], "<41>38 mm");
 }
 
-TEST_F(PlateDialog, AnotherCatalogueGradeClearsEveryResultButNotTheAcceptedThickness)
+// Case 5.1 gives 38 mm of St3 and 33 mm of 18G2: 2.2 sqrt(450 000 / (fd eta)), eta = 7.2175
+// between the curves 1.2 (6.56) and 1.4 (7.875) at a/c = 0.9; of 18G2 31.98 mm, beyond 30 mm,
+// times 295 / 285 is 33.1 mm.
+TEST_F(PlateDialog, AnotherCatalogueGradeClearsEveryResultAndTheAcceptedThickness)
+{
+    Grub_bla& d = open();
+    chooseSteel(kSt3);
+    case51("130", "90", "100", "450");
+    ASSERT_EQ(d.Text4.Text, "38");
+    chooseSteel(k18G2);
+    d.SetFocus(d.cmdOK);
+    EXPECT_EQ(k.Blacha_t[7], 0);
+    EXPECT_FALSE(d.Label8[6].Visible);
+    EXPECT_EQ(d.Text4.Text, "0");
+    EXPECT_FALSE(d.Text4.Visible || d.Label10[0].Visible || d.Label10[1].Visible);
+    messages.expect("Musisz sprawdzić chociaż jeden warunek\r\ni podać przyjętą grubość blachy");
+    d.click(d.cmdOK);
+    EXPECT_EQ(k.Ile_blachy, 0);
+    case51("130", "90", "100", "450");
+    EXPECT_EQ(d.Text4.Text, "33");
+    d.click(d.cmdOK);
+    EXPECT_EQ(k.Linie_blachy[1], "<35>33 mm<36>18G2,18G2A");
+    EXPECT_TRUE(messages.allShown());
+}
+
+// A case computed again clears its old result first; the accepted thickness is then taken again
+// from the results that remain. Case 5.1 of 450 kN gives 38 mm, of 200 kN
+// 2.2 sqrt(200 000 / (205 * 7.2175)) = 25.6 mm.
+TEST_F(PlateDialog, AResultComputedAgainLeavesTheAcceptedThicknessToTheResultsShown)
 {
     Grub_bla& d = open();
     chooseSteel(kSt3);
     case1("50");
-    chooseSteel(kSt0S);
-    d.SetFocus(d.Text4);
-    EXPECT_EQ(k.Blacha_t[1], 0);
-    EXPECT_FALSE(d.Label8[0].Visible);
+    case51("130", "90", "100", "450");
+    ASSERT_EQ(d.Text4.Text, "38");
+    messages.expect("Morvo za blisko podparcia - poza zakresem ważności wzoru (b/c>3.2)!");
+    case51("400", "90", "100", "450");
     EXPECT_EQ(d.Text4.Text, "24");
-    d.click(d.cmdOK);
-    EXPECT_EQ(k.Ile_blachy, 2);
+    EXPECT_TRUE(d.Text4.Visible);
+    case51("130", "90", "100", "200");
+    EXPECT_EQ(d.Text4.Text, "26");
+    messages.expect("Musisz okreslić siłę w kotwie!");
+    case1("0");
+    EXPECT_EQ(d.Text4.Text, "26");
+    EXPECT_TRUE(messages.allShown());
 }
 
 // A slot cleared by a refused computation loses its label with its result.
@@ -426,7 +459,8 @@ TEST_F(PlateDialog, TheUserGradeIsAskedForAndForgottenWhenItRefusesAThickness)
     display.expectModal("KGM8b", confirm("S355", "305", "25"));
     case1("50");
     d.click(d.cmdOK);
-    EXPECT_EQ(k.Linie_blachy[1], "<35>25 mm<36>S355 (fd = 305.0 MPa)");
+    // The 25 mm of case 3.2 went with its refused result.
+    EXPECT_EQ(k.Linie_blachy[1], "<35>20 mm<36>S355 (fd = 305.0 MPa)");
     EXPECT_TRUE(display.allShown());
     EXPECT_TRUE(messages.allShown());
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
+
 namespace morvo {
 namespace {
 
@@ -188,6 +191,87 @@ TEST(PlateCases, ColumnProfiles)
     EXPECT_NEAR(thickness(plateUnderColumn(1, 10, kSt3)), 8.0527, 1e-3);
 }
 
+// The tables of the plate cases entry by entry, as the standard prints them.
+
+// Table B.2: alpha by r = b / l for parts supported on four, three and two edges; no value where
+// the table has none.
+TEST(PlateCaseTables, EveryCoefficientOfTableB2)
+{
+    constexpr double none = -1;
+    const std::array<Single, 12> r = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.5f, 2.0f};
+    const struct {
+        SupportedEdges edges;
+        std::array<double, 12> alpha;
+    } rows[] = {
+        {SupportedEdges::Four, {none, none, 0.354, 0.414, 0.466, 0.506, 0.537, 0.556, none, none, none, none}},
+        {SupportedEdges::Three, {0.488, 0.595, 0.661, 0.697, 0.714, 0.720, 0.721, 0.719, 0.718, 0.714, 0.711, 0.707}},
+        {SupportedEdges::Two, {none, none, 0.795, 0.914, 1.008, 1.084, 1.139, 1.187, none, none, none, none}},
+    };
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const auto alpha = supportedPartAlpha(row.edges, r[i]);
+            SCOPED_TRACE("edges " + std::to_string(static_cast<int>(row.edges)) + ", r = " + std::to_string(r[i]));
+            if (row.alpha[i] == none) {
+                EXPECT_FALSE(alpha);
+            } else {
+                ASSERT_TRUE(alpha);
+                EXPECT_FLOAT_EQ(*alpha, static_cast<Single>(row.alpha[i]));
+            }
+        }
+    }
+}
+
+// The 25 column profiles of the case under a column: name, k, h and bf [mm].
+TEST(PlateCaseTables, EveryColumnProfile)
+{
+    const struct {
+        const char* name;
+        double k;
+        int h, bf;
+    } profiles[] = {
+        {"IPE 80", 8, 80, 46},     {"IPE 100", 8, 100, 55},   {"IPE 120", 8, 120, 64},   {"IPE 140", 8, 140, 73},
+        {"IPE 160", 8, 160, 82},   {"IPE 180", 8, 180, 91},   {"IPE 200", 8, 200, 100},  {"IPE 220", 8, 220, 110},
+        {"IPE 240", 8, 240, 120},  {"IPE 270", 8, 270, 135},  {"IPE 300", 8, 300, 150},  {"IPE 330", 8, 330, 160},
+        {"IPE 360", 8, 360, 170},  {"IPE 400", 8, 400, 180},  {"IPE 450", 8, 450, 190},  {"IPE 500", 8, 500, 200},
+        {"IPE 550", 8, 550, 210},  {"IPE 600", 8, 600, 220},  {"HEB <=300", 7, 300, 300}, {"HEB 360", 7.1, 360, 300},
+        {"HEB 400", 7.4, 400, 300}, {"HEB 450", 7.8, 450, 300}, {"HEB 500", 8.1, 500, 300}, {"HEB 550", 8.6, 550, 300},
+        {"HEB 600", 9.1, 600, 300},
+    };
+    ASSERT_EQ(kColumnProfiles.size(), std::size(profiles));
+    for (std::size_t i = 0; i < std::size(profiles); ++i) {
+        SCOPED_TRACE(profiles[i].name);
+        const ColumnProfile& p = kColumnProfiles[i];
+        EXPECT_STREQ(p.name, profiles[i].name);
+        EXPECT_FLOAT_EQ(p.k, static_cast<Single>(profiles[i].k));
+        EXPECT_EQ(p.h, profiles[i].h);
+        EXPECT_EQ(p.bf, profiles[i].bf);
+    }
+}
+
+// The plate steels: the list's entry, fd [MPa] and the thickness limit [mm].
+TEST(PlateCaseTables, EveryPlateSteel)
+{
+    const struct {
+        const char* name;
+        double fd;
+        int limit;
+    } steels[] = {
+        {"St0S", 175, 40},
+        {"St3SX,St3SY,St3S,St3V,St3W", 205, 40},
+        {"St4VX,St4VY,St4V,St4W", 225, 40},
+        {"18G2,18G2A", 295, 30},
+        {"18G2AV", 360, 30},
+    };
+    ASSERT_EQ(kPlateSteels.size(), std::size(steels));
+    for (std::size_t i = 0; i < std::size(steels); ++i) {
+        SCOPED_TRACE(steels[i].name);
+        EXPECT_STREQ(kPlateSteels[i].name, steels[i].name);
+        EXPECT_FLOAT_EQ(kPlateSteels[i].fd, static_cast<Single>(steels[i].fd));
+        EXPECT_EQ(kPlateSteels[i].limit, steels[i].limit);
+    }
+    EXPECT_STREQ(kUserPlateSteelEntry, "inna stal");
+}
+
 TEST(ThicknessRule, RoundsAndAppliesTheGradesLimits)
 {
     struct Row {
@@ -218,6 +302,16 @@ TEST(ThicknessRule, RoundsAndAppliesTheGradesLimits)
         // 30.6 * 360 / 350 = 31.5
         {30.6f, 5, 31, ""},
         {30.4f, 5, 30, ""},
+        // Each grade's own limit decides: the thickness at it stands, the next is refused or
+        // scaled: 31 * 295 / 285 = 32.1, 35 * 360 / 350 = 36.0, 49 * 360 / 350 = 50.4,
+        // 50 * 360 / 350 = 51.4.
+        {30, 4, 30, ""},
+        {31, 4, 32, ""},
+        {30, 5, 30, ""},
+        {35, 5, 36, ""},
+        {49, 5, 50, ""},
+        {50, 5, 0, "Dla stali St18G2.. max. grubość elementu wynosi 50 mm"},
+        {40, 3, 40, ""},
     };
     for (const Row& row : rows) {
         const auto& steel = kPlateSteels[static_cast<std::size_t>(row.grade - 1)];

@@ -236,6 +236,53 @@ TEST_F(BoltCommands, ChangingDiameters)
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(k.Sr_fi[i], 16);
 }
 
+// Four M30 bolts at (±500, ±300) and a fifth at (540, 300), 40 mm from bolt 1: a diameter whose
+// radius and bolt 1's pass 40 mm is refused with the message of the add commands, naming both.
+TEST_F(BoltCommands, ADiameterThatWouldLayABoltOnAnotherIsRefused)
+{
+    display.expectModal("Nowa_Sruba", enterBolt(4, "500", "300"));
+    press(form->cmdDodaj4);
+    display.expectModal("Nowa_Sruba", enterBolt(4, "540", "300"));
+    press(form->cmdDodaj1s);
+    ASSERT_EQ(k.Liczba_srub, 5);
+    const auto overlap = [](int bolt, int other) {
+        return "Śruba nr " + std::to_string(bolt) + " nachodziłaby na śrubę nr " + std::to_string(other) +
+               ": odległość ich środków jest mniejsza od sumy promieni.";
+    };
+    // Tries a diameter that is refused (the dialog stays open), then another or the close box.
+    const auto refusedThen = [this](int refused, const std::string& message, int accepted) {
+        return [=, this](Form& form) {
+            auto& dialog = static_cast<Morvofi&>(form);
+            messages.expect(message);
+            form.choose(dialog.cmbFi, static_cast<Integer>(refused));
+            form.click(dialog.cmdOK);
+            ASSERT_TRUE(dialog.visible());
+            if (accepted < 0) return form.closeBox();
+            form.choose(dialog.cmbFi, static_cast<Integer>(accepted));
+            form.click(dialog.cmdOK);
+        };
+    };
+    constexpr int M48 = 6, M52 = 7, M56 = 8;
+    inputs.expect("Podaj numer śruby do zmiany średnicy", "5");
+    display.expectModal("Morvofi", refusedThen(M52, overlap(5, 1), M48));  // 15 + 26 > 40; 15 + 24 < 40
+    press(form->cmdZmien1fi);
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Sr_fi[5], 48);
+    EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Błąd");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+
+    inputs.expect("Podaj numer śruby do zmiany średnicy", "1");
+    display.expectModal("Morvofi", refusedThen(M56, overlap(1, 5), -1));
+    press(form->cmdZmien1fi);
+    display.expectModal("Morvofi", refusedThen(M56, overlap(5, 1), -1));
+    press(form->cmdZmienwfi);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(k.Sr_fi[i], 30) << i;
+    EXPECT_EQ(k.Sr_fi[5], 48);
+    EXPECT_EQ(k.Linie_srub[1], "1.   M30  x=500 mm  y=300 mm");
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(display.allShown());
+}
+
 TEST_F(BoltCommands, NoBoltsToChange)
 {
     messages.expect("Nie ma śrub do modyfikacji");

@@ -138,6 +138,10 @@ TEST_F(Compute, RefusesValuesNoDesignHasAndKeepsThePreviousResults)
          "Śruba nr 5 leży poza płytą: x = 5000 mm, y = 0 mm", "Morvo 2005 Pr"},
         {"a bolt beyond the plate's width", [this] { morvo::addBolts(k, BoltPattern::One, 0, -501, 24); },
          "Śruba nr 5 leży poza płytą: x = 0 mm, y = -501 mm", "Morvo 2005 Pr"},
+        // The dialogs refuse such a layout; the computation does too, however the layout came about.
+        {"a bolt on another", [this] { morvo::addBolts(k, BoltPattern::One, 530, 400, 56); },
+         "Śruba nr 5 nachodziłaby na śrubę nr 1: odległość ich środków jest mniejsza od sumy promieni.",
+         "Morvo 2005 Pr"},
         {"first page 0", [this] { form->txtNr_strony.Text = "0"; },
          "Pole „Numer pierwszej strony obliczeń” przyjmuje wartości od 1 do 9999", "Morvo 2005 Pr"},
         {"first page 10000", [this] { form->txtNr_strony.Text = "10000"; },

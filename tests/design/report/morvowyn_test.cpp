@@ -8,6 +8,7 @@
 #include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
+#include "support/menu_keys.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 #include "wordproc/rtf_word_processor.h"
@@ -318,6 +319,16 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
     EXPECT_TRUE(display.ended());
     EXPECT_FALSE(input.visible());
+}
+
+// The menus of the bar answer to Alt keys of their own: Alt+P opens "Plik" however often it is
+// pressed, never "Powrót", which would close the window and lose its detail blocks.
+TEST_F(ResultsWindow, EachMenuOfTheBarHasAnAltKeyOfItsOwn)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    MorvoWyn& w = open();
+    test::expectOwnAccessKeys(w.menus());
+    test::expectAltKeyOpensMenu(w, Qt::Key_P, "&Plik", 6);
 }
 
 }  // namespace
