@@ -191,12 +191,26 @@ void Interpreter::makeFont(const TextFont& font)
     s_.line_height = dc().textExtent("Ay").cy;
 }
 
+// The room for a text that starts at x: up to the right end of the usable width; a right-aligned
+// text ends at x and has the room back to the left margin, a centred one the lesser of both
+// sides twice.
+int Interpreter::roomAt(int x) const
+{
+    const int left = x - s_.initial_x, right = s_.initial_x + s_.line_width - x;
+    switch (align_) {
+    case device::TextAlign::Right: return left;
+    case device::TextAlign::Centre: return 2 * std::min(left, right);
+    case device::TextAlign::Left: break;
+    }
+    return right;
+}
+
 // Writes the text from its start, going on at the left margin one line lower wherever the
-// usable width ends, inside words too.
+// room ends, inside words too.
 void Interpreter::drawWrapped(const std::string& text, int startX)
 {
     std::u16string rest = toUtf16(text);
-    int space = s_.initial_x + s_.line_width - startX;
+    int space = roomAt(startX);
     bool fullWidth = false;
     while (true) {
         const std::string remaining = toUtf8(rest);

@@ -81,6 +81,7 @@ private:
 
     void selectPen(const std::optional<long>& pen);
     void makeFont(const TextFont& font);
+    int roomAt(int x) const;
     void drawWrapped(const std::string& text, int startX);
     void drawBitmap(const device::Rect& box, const std::string& path);
 

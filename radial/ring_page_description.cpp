@@ -32,15 +32,22 @@ public:
         picture("5, 110., 35., " + pictureBox(kRingForcesWidthMm, kRingForcesHeightMm), kRingForcesFile);
         beside_.placed(110.0, 35.0, kRingForcesHeightMm);
         for (int i = 1; i <= 7; ++i) dataLine(report_.Dane_lin[i]);
-        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) dataLine(k_.Linie_obc[i]);
+        dataLine(k_.Linie_obc[0]);
+        writeLoadTable(lines_, ringLoadTable(k_), kDataLeft, y_);
+        dataLine(k_.Linie_obc[k_.Liczba_przyp + 2]);
         y_ -= 2.0f;
         dataLine(report_.Tytuly[0]);
         for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
-        if (k_.Liczba_przyp > 1)
+        if (k_.Liczba_przyp > 1) {
+            caseLine("");
             keepTogether(lines_, [&] {
                 for (const auto& line : ringMaximaLines(report_, k_)) caseLine(line);
             });
-        if (k_.Ile_dobor > 0) keepTogether(lines_, [&] { anchorBlock(); });
+        }
+        if (k_.Ile_dobor > 0) {
+            caseLine("");
+            keepTogether(lines_, [&] { anchorBlock(); });
+        }
     }
 
 private:
@@ -141,7 +148,7 @@ private:
 
 std::vector<std::string> ringPageFrame(const RingReport& report, const MorvoKOK& k)
 {
-    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0,1", "3,3.,8.", "9,1."});
+    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0,1", "9,1."});
 }
 
 std::vector<std::string> ringDocument(const RingReport& report, const MorvoKOK& k,

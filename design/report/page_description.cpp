@@ -20,6 +20,15 @@ constexpr Single kTextLeft = 7.0f;
 
 // Height of the block of each plate slot; the last slot ends the block with its lines.
 constexpr std::array<Single, 9> kPlateBlockHeights = {0, 27.0f, 28.0f, 23.0f, 18.0f, 23.0f, 23.0f, 23.0f, 0};
+// The sketches of a plate case: left, top below the block's top, width and height, mm.
+struct PlateSketchBox {
+    Single top;
+    double width, height;
+};
+constexpr PlateSketchBox kFirstPlateSketch{-12.0f, 32.3, 35.5}, kSecondPlateSketch{0, 32.3, 29.3},
+    kPlateSketch{0, 33.7, 22.3};
+
+bool blank(const std::string& text) { return text.find_first_not_of(" \r\n") == std::string::npos; }
 
 std::string y(Single value) { return Liczba_z_kropka(value, "##0.0"); }
 
@@ -38,17 +47,23 @@ public:
         picture("5, 75., 35., " + pictureBox(kPlateSketchBoxWidth, kPlateSketchBoxHeight), kPlateSketchFileName);
         for (int i = 1; i <= 4; ++i) text(report_.Dane_lin[i]);
         for (int i = 0; i <= k_.Liczba_srub; ++i) text(k_.Linie_srub[i]);
-        for (int i = 0; i <= k_.Liczba_przyp + 2; ++i) text(k_.Linie_obc[i]);
+        text(k_.Linie_obc[0]);
+        writeLoadTable(lines_, loadTable(k_), kTextLeft, poz_Y_);
+        text(k_.Linie_obc[k_.Liczba_przyp + 2]);
         text(report_.Tytuly[0]);
         for (int n = 1; n <= k_.Liczba_przyp; ++n) keepTogether(lines_, [&] { loadCase(n); });
         if (k_.Liczba_przyp > 1) keepTogether(lines_, [&] { maxima(); });
         if (k_.Ile_blachy >= 1) plateBlock();
-        if (k_.Ile_dobor >= 1) keepTogether(lines_, [&] { anchorBlock(); });
+        if (k_.Ile_dobor >= 1) {
+            if (!afterBlank_) text("");
+            keepTogether(lines_, [&] { anchorBlock(); });
+        }
     }
 
 private:
     void text(const std::string& line, bool underlined = false)
     {
+        afterBlank_ = blank(line);
         for (const auto& part : beside_.fit(line, kTextLeft, poz_Y_)) {
             lines_.push_back("3,7.0," + y(poz_Y_) +
                              (underlined ? ",1,,3.2,1.,0.,0,1,0,400,5" : ",1,,3.2,1.,0.,0,0,0,400,5"));
@@ -123,16 +138,20 @@ private:
             if (!first) lines_.push_back(kKeepBegin);
             first = false;
             const PlateSlotReport& plate = kPlateSlotReports[slot];
-            if (slot == 1) pictureBeside("135.", 135.0f, blockTop - 12.0f, 32.3, 35.5, plate.sketch);
-            else if (slot == 2) pictureBeside("135.", 135.0f, blockTop, 32.3, 29.3, plate.sketch);
-            else if (plate.sketch) pictureBeside("135.", 135.0f, blockTop, 33.7, 22.3, plate.sketch);
+            const PlateSketchBox& box = slot == 1 ? kFirstPlateSketch : slot == 2 ? kSecondPlateSketch : kPlateSketch;
+            Single sketchBottom = blockTop;
+            if (plate.sketch) {
+                pictureBeside("135.", 135.0f, blockTop + box.top, box.width, box.height, plate.sketch);
+                sketchBottom = blockTop + box.top + static_cast<Single>(box.height);
+            }
             for (int i = 1; i <= plate.lines; ++i) text(k_.Linie_blachy[line + i]);
             line += plate.lines;
             lines_.push_back(kKeepEnd);
+            // The next case stands a blank line below these lines and a line clear of this sketch.
+            blockTop = std::max({blockTop + kPlateBlockHeights[slot], poz_Y_ + kLinePitch, sketchBottom + kLinePitch});
+            poz_Y_ = std::max(poz_Y_, sketchBottom);
             // The last slot ends the block where its lines end, so what follows stands below.
             if (slot == 8) break;
-            // Lines cut before the sketch push the next case down.
-            blockTop = std::max(blockTop + kPlateBlockHeights[slot], poz_Y_);
             poz_Y_ = blockTop;
         }
         if (first) lines_.push_back(kKeepEnd);
@@ -160,6 +179,7 @@ private:
     Single poz_Y_ = kFirstBodyLine;
     int nrOmega_ = 1;
     BesidePicture beside_;
+    bool afterBlank_ = false;  // the last text line is blank
 };
 
 }  // namespace
@@ -198,21 +218,54 @@ std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integ
     constexpr double kHeaderText = 3.5, kUpperWidth = 177.0 - 3.0 - 1.0, kLowerWidth = 143.0 - 3.0 - 1.0;
     for (int line = 1; line <= 2; ++line) {
         lines.push_back("3,3.," + Liczba_z_kropka(line * 4.5f, "##.#") + ",1,,3.5,1.,0.,0,0,0,400,5");
-        lines.push_back(cutToWidth(Nagl[line], kUpperWidth, kHeaderText));
+        lines.push_back(shortenToWidth(Nagl[line], kUpperWidth, kHeaderText));
     }
-    const auto lower = [&](int line) { return cutToWidth(Nagl[line], kLowerWidth, kHeaderText); };
+    const auto lower = [&](int line) { return shortenToWidth(Nagl[line], kLowerWidth, kHeaderText); };
     lines.insert(lines.end(), {"3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5", lower(4),
                                "3,3.,23.5,1,,3.5,1.,0.,0,0,0,400,5", lower(5),
                                "3,3.,28.0,1,,3.5,1.,0.,0,0,0,400,5", lower(7),
                                "13,147.,23.5,1,,3.5,1.,0.,0,0,0,400,5",
-                               Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), style.blankText, " ",
+                               Nagl[6] + formatNumber(static_cast<double>(Strona), "####"), "3,3.,8.", " ",
                                style.bottomReserve});
     return lines;
 }
 
+void writeLoadTable(std::vector<std::string>& lines, const LoadTable& table, double left, Single& y)
+{
+    constexpr double kText = 3.2, kColumnGap = 6.0;
+    double labels = 0;
+    for (const auto& row : table.rows) labels = std::max(labels, textWidthMm(row.at(0), kText));
+    std::vector<double> rightEnds;
+    double x = left + labels;
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        double width = textWidthMm(table.headings[c], kText);
+        for (const auto& row : table.rows) width = std::max(width, textWidthMm(row.at(c + 1), kText));
+        x += kColumnGap + width;
+        rightEnds.push_back(x);
+    }
+    const auto cell = [&](double at, const std::string& text) {
+        lines.push_back("3," + Liczba_z_kropka(static_cast<Single>(at), "##0.0") + "," + Liczba_z_kropka(y, "##0.0") +
+                        ",1,,3.2,1.,0.,0,0,0,400,5");
+        lines.push_back(text);
+    };
+    const auto cells = [&](const std::vector<std::string>& texts) {
+        lines.push_back("7,1");
+        for (std::size_t c = 0; c < rightEnds.size() && c < texts.size(); ++c) cell(rightEnds[c], texts[c]);
+        lines.push_back("7,0");
+        y += kLinePitch;
+    };
+    keepTogether(lines, [&] {
+        cells(table.headings);
+        for (const auto& row : table.rows) {
+            cell(left, row.at(0));
+            cells({row.begin() + 1, row.end()});
+        }
+    });
+}
+
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k)
 {
-    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0", "3, 3., 55.", "9,5."});
+    return pageFrame(report.Nagl, k.Strona, {"14,178.,0.,0", "9,5."});
 }
 
 std::vector<std::string> reportDocument(const ReportText& report, const MorvoK& k,

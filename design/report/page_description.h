@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/morvok.h"
+#include "report/load_table.h"
 #include "report/print_job.h"
 #include "report/report_text.h"
 
@@ -15,11 +16,10 @@ inline constexpr const char* kDocumentFileName = "Morvodes.wyd";
 inline constexpr const char* kPageHeaderFileName = "Morvodes1.wyd";
 inline const CommandFiles kMainCommandFiles{kDocumentFileName, kPageHeaderFileName};
 
-// How a program's page header differs: the frame's first command, the command of the blank
-// text and the space kept free at the bottom of each page.
+// How a program's page header differs: the frame's first command and the space kept free at
+// the bottom of each page.
 struct PageFrameStyle {
     const char* firstMark;
-    const char* blankText;
     const char* bottomReserve;
 };
 
@@ -46,8 +46,14 @@ private:
 };
 
 // The page header the print utility draws on every page: frame, header lines 1, 2, 4, 5 and 7
-// of Nagl, and line 6 with the first page number.
+// of Nagl, each cut with "…" where its part of the frame ends, and line 6 with the first page
+// number. It draws nothing below the frame, so the body of a further page starts a line below it.
 std::vector<std::string> pageFrame(const std::array<std::string, 8>& Nagl, Integer Strona, const PageFrameStyle& style);
+
+// The load table: its caption-less rows from y mm down, a line every 4.5 mm, on one page; each
+// label at x = left mm, each heading and value with its unit right-aligned at the right end of
+// its column. y is left below the last row.
+void writeLoadTable(std::vector<std::string>& lines, const LoadTable& table, double left, Single& y);
 
 // The main program's page header.
 std::vector<std::string> Ramka_strony(const ReportText& report, const MorvoK& k);

@@ -29,6 +29,17 @@ constexpr std::array<int, 224> kAdvances = {
     1139, 1139, 1139, 1139, 1139, 1139, 1139, 1124, 682, 1139, 1139, 1139, 1139, 1024, 569, 682,
 };
 
+// The longest beginning of the text, whole characters, no wider than widthMm.
+std::string cutToWidth(const std::string& utf8, double widthMm, double heightMm)
+{
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < utf8.size(); end = next) {
+        nextCodePoint(utf8, next);
+        if (textWidthMm(std::string_view(utf8).substr(0, next), heightMm) > widthMm) break;
+    }
+    return utf8.substr(0, end);
+}
+
 }  // namespace
 
 double textWidthMm(std::string_view utf8, double heightMm)
@@ -39,14 +50,11 @@ double textWidthMm(std::string_view utf8, double heightMm)
     return static_cast<double>(units) * heightMm / kUnitsPerEm;
 }
 
-std::string cutToWidth(const std::string& utf8, double widthMm, double heightMm)
+std::string shortenToWidth(const std::string& utf8, double widthMm, double heightMm)
 {
-    std::size_t end = 0;
-    for (std::size_t next = 0; next < utf8.size(); end = next) {
-        nextCodePoint(utf8, next);
-        if (textWidthMm(std::string_view(utf8).substr(0, next), heightMm) > widthMm) break;
-    }
-    return utf8.substr(0, end);
+    if (textWidthMm(utf8, heightMm) <= widthMm) return utf8;
+    constexpr const char* kEllipsis = "…";
+    return cutToWidth(utf8, widthMm - textWidthMm(kEllipsis, heightMm), heightMm) + kEllipsis;
 }
 
 std::vector<std::string> wrapToWidth(const std::string& utf8, double widthMm, double heightMm)

@@ -13,8 +13,9 @@ namespace morvo {
 // The width of the text in mm, for characters heightMm high.
 double textWidthMm(std::string_view utf8, double heightMm);
 
-// The longest beginning of the text, whole characters, no wider than widthMm.
-std::string cutToWidth(const std::string& utf8, double widthMm, double heightMm);
+// The text as it stands when it is no wider than widthMm, else its longest beginning that is,
+// with "…" after it.
+std::string shortenToWidth(const std::string& utf8, double widthMm, double heightMm);
 
 // The text cut at its blanks into lines no wider than widthMm; a word wider than that stands
 // on a line of its own. A text that fits is one line, unchanged.

@@ -144,6 +144,16 @@ TEST_F(InterpreterTest, Wrapping)
                                                {"Z", {0, 1300}}}));
 }
 
+// A right-aligned text ends where it is placed: its room is back to the left margin, so one near
+// the right edge stands whole; a centred one has the lesser side twice.
+TEST_F(InterpreterTest, AnAlignedTextWrapsByTheRoomOnItsOwnSide)
+{
+    ASSERT_TRUE(render({{"7,1", "3,200,10,1,10,10", "ABCDEFGHIJ", "7,2", "3,190,30,1", "ABCDEFGH"}}));
+    EXPECT_EQ(texts(), (std::vector<ShownText>{{"ABCDEFGHIJ", {2000, 100}},
+                                               {"ABCD", {1900, 300}},
+                                               {"EFGH", {0, 400}}}));
+}
+
 TEST_F(InterpreterTest, FontsAreMadeOnlyWhenTheirColumnsChange)
 {
     ASSERT_TRUE(render({{"3,10,10,1,,3.5,1,0,0,0,0,400", "a", "8,1", "3,10,20,1,,3.5,1,0,0,0,0,400", "b",

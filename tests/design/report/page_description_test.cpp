@@ -93,7 +93,7 @@ TEST(PageDescription, AnAnchorBlockAfterTheLastPlateSlotStandsBelowItsLines)
     ASSERT_NE(firstAnchorLine, lines.end());
     const auto yOf = [](const std::string& command) { return std::stod(command.substr(6)); };
     EXPECT_EQ(yOf(*(lastPlateLine - 1)), 197.5);
-    EXPECT_EQ(yOf(*(firstAnchorLine - 1)), 204.0);  // a line pitch below, and 2 mm more
+    EXPECT_EQ(yOf(*(firstAnchorLine - 1)), 208.5);  // a blank line between, and 2 mm more
 }
 
 TEST(PageDescription, AnchorBlockPlacesItsSketchBesideItsLines)
@@ -143,6 +143,7 @@ TEST(PageDescription, LinesBesideAPictureEndLeftOfIt)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Nośność kotwy na wyrywanie z betonu przy"), lines.end());
 }
 
+// A cut name ends with "…", so the reader sees that text is missing.
 TEST(PageDescription, TheHeaderFrameHoldsAsMuchOfALongProjectNameAsFitsLeftOfThePageNumber)
 {
     Fixture fixture(1);
@@ -154,9 +155,12 @@ TEST(PageDescription, TheHeaderFrameHoldsAsMuchOfALongProjectNameAsFitsLeftOfThe
     const auto at = std::find(frame.begin(), frame.end(), "3,3.,19.0,1,,3.5,1.,0.,0,0,0,400,5");
     ASSERT_NE(at, frame.end());
     const std::string shown = *(at + 1);
-    EXPECT_TRUE(name.starts_with(shown));
+    const std::string ellipsis = "…";
+    ASSERT_TRUE(shown.ends_with(ellipsis));
+    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_TRUE(name.starts_with(kept));
     EXPECT_LE(textWidthMm(shown, 3.5), 139.0);  // from x = 3 mm to 1 mm before the divider at 143 mm
-    EXPECT_GT(textWidthMm(name.substr(0, shown.size() + 1), 3.5), 139.0);
+    EXPECT_GT(textWidthMm(name.substr(0, kept.size() + 1) + ellipsis, 3.5), 139.0);
     EXPECT_EQ(fixture.report.Nagl[4], name);  // the report keeps it whole
     EXPECT_EQ(*(at + 3), fixture.report.Nagl[5]);  // a line that fits stays as it is
 }

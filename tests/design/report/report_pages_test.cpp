@@ -179,14 +179,14 @@ TEST_F(ReportPages, OnlyAPrintOrAMetafileSaveMovesThePageNumberOn)
     copy.addPlateCases();
     copy.command(&MorvoWyn::mnuZapiszEMF);
     const auto saved = test::recordedPages(utility);
-    ASSERT_EQ(saved.size(), 3u);
-    EXPECT_TRUE(saved[2].has("Strona 3"));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_TRUE(saved[1].has("Strona 2"));
     copy.back();
-    EXPECT_EQ(copy.k.Strona, 4);
+    EXPECT_EQ(copy.k.Strona, 3);
     copy.compute(kSixCases);
-    EXPECT_EQ(copy.window.get().StatusBar1.Panels[1].Text, " Strona 4");
+    EXPECT_EQ(copy.window.get().StatusBar1.Panels[1].Text, " Strona 3");
     copy.command(&MorvoWyn::mnuZapiszEMF);
-    EXPECT_TRUE(test::recordedPages(utility).front().has("Strona 4"));
+    EXPECT_TRUE(test::recordedPages(utility).front().has("Strona 3"));
 }
 
 // The pictures a page-description document places.

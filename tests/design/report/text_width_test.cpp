@@ -37,5 +37,17 @@ TEST(TextWidth, WrapsAtBlanksWithinTheWidth)
     EXPECT_EQ(wrapToWidth("a Przeciwwybuchowe b", 10, 3.2), (std::vector<std::string>{"a", "Przeciwwybuchowe", "b"}));
 }
 
+TEST(TextWidth, ShortensWithAnEllipsisOnlyWhatDoesNotFit)
+{
+    const std::string name = "Hala magazynowa B, segment 12-14, wiata stalowa";
+    EXPECT_EQ(shortenToWidth(name, 200, 3.5), name);
+    const std::string cut = shortenToWidth(name, 40, 3.5);
+    ASSERT_TRUE(cut.ends_with("…"));
+    const std::string kept = cut.substr(0, cut.size() - std::string("…").size());
+    EXPECT_TRUE(name.starts_with(kept));
+    EXPECT_LE(textWidthMm(cut, 3.5), 40);
+    EXPECT_GT(textWidthMm(name.substr(0, kept.size() + 1) + "…", 3.5), 40);  // as full as it goes
+}
+
 }  // namespace
 }  // namespace morvo
