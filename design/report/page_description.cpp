@@ -52,7 +52,10 @@ public:
         text(k_.Linie_obc[k_.Liczba_przyp + 2]);
         text(report_.Tytuly[0]);
         for (int n = 1; n <= k_.Liczba_przyp; ++n) keepTogether(lines_, [&] { loadCase(n); });
-        if (k_.Liczba_przyp > 1) keepTogether(lines_, [&] { maxima(); });
+        if (k_.Liczba_przyp > 1) {
+            text(report_.Tytuly[2]);
+            keepTogether(lines_, [&] { maxima(); });
+        }
         if (k_.Ile_blachy >= 1) plateBlock();
         if (k_.Ile_dobor >= 1) {
             if (!afterBlank_) text("");
@@ -119,15 +122,15 @@ private:
 
     void maxima()
     {
-        text(report_.Tytuly[2]);
         for (const auto& line : maximaLines(report_, k_)) text(line);
     }
 
-    // Each plate case stays on one page with its sketch, the block's title with the first.
+    // Each plate case stays on one page with its sketch, the block's title with the first; the blank
+    // line before the title stays behind.
     void plateBlock()
     {
-        lines_.push_back(kKeepBegin);
         text(k_.Linie_blachy[0]);
+        lines_.push_back(kKeepBegin);
         text(k_.Linie_blachy[1], true);
         text(k_.Linie_blachy[2]);
         Single blockTop = poz_Y_;

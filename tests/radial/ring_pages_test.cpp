@@ -1,5 +1,9 @@
-// The ring report on paper, rendered by the print utility onto recording pages: each case, the
-// maxima and the anchor block stay on one page, and nothing is drawn into the page header.
+// The ring report on paper, rendered by the print utility onto recording pages: every line of
+// each case (its omega and shear lines too), the maxima and the anchor block stays on one page
+// with the rest of its block, a blank line after the block before it; nothing is drawn into the
+// page header and the body of a further page starts a line below it; the load table stands in
+// columns.
+#include "device/qt/qt_fonts.h"
 #include "dialogs/scripted_help_viewer.h"
 #include "forms/form_instance.h"
 #include "qt/qt_renderer.h"
@@ -9,6 +13,7 @@
 #include "support/format_locale_guard.h"
 #include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
+#include "support/printed_report.h"
 #include "support/recording_utility.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -47,6 +52,42 @@ protected:
         ASSERT_TRUE(inputs.allAsked());
     }
 
+    // The blocks of the report, each with all its lines (the omega line up to its omega): each
+    // case, the maxima, the anchor block.
+    std::vector<std::vector<std::string>> reportBlocks()
+    {
+        const RingReport& report = window.get().report;
+        std::vector<std::vector<std::string>> blocks;
+        for (int n = 1; n <= k.Liczba_przyp; ++n) {
+            std::vector<std::string> block{ringCaseCaption(k, n)};
+            if (k.hasTensionBolts(n)) block.push_back(report.Wyn_os[n]);
+            block.insert(block.end(), {report.Wyn_sruba[n], report.Wyn_beton[n]});
+            if (report.Wyn_omega[n] != " ") block.push_back(report.Wyn_omega[n]);
+            block.push_back(k.Linie_V[n]);
+            blocks.push_back(block);
+        }
+        if (k.Liczba_przyp > 1) {
+            const auto maxima = ringMaximaLines(report, k);
+            blocks.emplace_back(maxima.begin(), maxima.end());
+        }
+        if (k.Ile_dobor > 0) blocks.emplace_back(k.Linie_dobor.begin() + 1, k.Linie_dobor.begin() + 1 + k.Ile_dobor);
+        return blocks;
+    }
+
+    // Every line of every block found, each block whole on one page with a blank line after the
+    // block before it there.
+    void expectBlocksWhole(const std::vector<RecordedPage>& pages, double pixelsPerMm)
+    {
+        const auto placement = test::placeBlocks(pages, reportBlocks());
+        EXPECT_EQ(placement.faults, std::vector<std::string>{});
+        for (std::size_t b = 1; b < placement.blocks.size(); ++b) {
+            const auto &before = placement.blocks[b - 1], &block = placement.blocks[b];
+            if (block.page == before.page) {
+                EXPECT_GE(block.top - before.bottom, 4.5 * pixelsPerMm) << "block " << b;
+            }
+        }
+    }
+
     // The report saved as metafiles, then printed: the pages of each.
     std::vector<std::vector<RecordedPage>> printedPages()
     {
@@ -64,7 +105,8 @@ protected:
     test::TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
     test::RealPrintServices real{forms};
-    test::RecordingUtility utility;
+    device::QtTextMeasurer face;  // the pages measure their texts in the faces they are drawn in
+    test::RecordingUtility utility{"raport.emf", &face};
     ResultsServices services{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile,
                              real.words};
     MorvoKOK k;
@@ -81,16 +123,14 @@ TEST_F(RingPages, TheAnchorBlockStaysWithItsDrawingBelowTheHeaderOfPageTwo)
     ASSERT_TRUE(display.allShown());
     ASSERT_NE(k.Linie_dobor[1].find("F-30-1900"), std::string::npos) << k.Linie_dobor[1];
 
-    for (const auto& pages : printedPages()) {
+    const auto outputs = printedPages();
+    for (std::size_t output = 0; output < outputs.size(); ++output) {
+        const auto& pages = outputs[output];
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
+        expectBlocksWhole(pages, output == 0 ? 96 / 25.4 : 10.0);
         const int anchorPage = pageOf(pages, k.Linie_dobor[1]);
         ASSERT_GE(anchorPage, 0);
-        for (int i = 2; i <= k.Ile_dobor; ++i) {
-            if (!k.Linie_dobor[i].empty()) {
-                EXPECT_EQ(pageOf(pages, k.Linie_dobor[i]), anchorPage) << k.Linie_dobor[i];
-            }
-        }
         // Its drawing beside lines 2 to 6 on that page too.
         const auto& texts = pages[anchorPage].texts;
         const auto title = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == k.Linie_dobor[1]; });
@@ -104,14 +144,17 @@ TEST_F(RingPages, EachOfSixCasesStaysOnOnePage)
     compute({{"1000", "50", "10"}, {"200", "350", "60"}, {"300", "250", "120"}, {"400", "320", "50"},
              {"250", "280", "20"}, {"600", "200", "10"}});
     MorvoWynOK& w = window.get();
-    for (const auto& pages : printedPages()) {
+    const auto outputs = printedPages();
+    for (std::size_t output = 0; output < outputs.size(); ++output) {
+        const auto& pages = outputs[output];
         ASSERT_GE(pages.size(), 2u);
         EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
-        for (int n = 1; n <= 6; ++n) {
-            const int page = pageOf(pages, ringCaseCaption(k, n));
-            ASSERT_GE(page, 0) << n;
-            EXPECT_EQ(pageOf(pages, w.report.Wyn_sruba[n]), page) << n;
-            EXPECT_EQ(pageOf(pages, w.report.Wyn_beton[n]), page) << n;
+        expectBlocksWhole(pages, output == 0 ? 96 / 25.4 : 10.0);
+        if (output == 1) {
+            for (int gap : test::bodyGapsBelowTheFrame(pages)) {
+                EXPECT_GE(gap, 30);  // a line below the frame, at 10 pixels to the millimetre
+                EXPECT_LE(gap, 60);
+            }
         }
         // Each case with tension bolts has its sketch, the rightmost of the pictures, on its
         // caption's page.
@@ -127,6 +170,34 @@ TEST_F(RingPages, EachOfSixCasesStaysOnOnePage)
                       captions)
                 << "page " << p + 1;
         }
+    }
+}
+
+// On paper the load table stands in columns of the proportional face: each heading over its
+// column, the values with their units ending within a millimetre of each other.
+TEST_F(RingPages, ThePrintedLoadTableStandsInColumns)
+{
+    compute({{"1500", "-220", "30"}, {"200", "15", "150"}, {"40", "1200", "5"}});
+    MorvoWynOK& w = window.get();
+    inputs.expect(kLabelPrompt, "Stopa P-1");
+    w.menuClick(w.mnuDrukuj);
+    const auto pages = test::recordedPages(utility);
+    ASSERT_FALSE(pages.empty());
+    const auto table = test::loadTableColumns(test::drawnWords(pages[0], face), {"N", "M1", "Vx"}, k.Teksty[15]);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->headings.size(), 3u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(table->headings[c].text);
+        const auto& cells = table->cells[c];
+        ASSERT_EQ(cells.size(), 3u);
+        const auto [shortest, longest] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return a.right < b.right;
+        });
+        EXPECT_LE(longest->right - shortest->right, 10) << "values end apart";
+        int left = cells[0].left;
+        for (const auto& cell : cells) left = std::min(left, cell.left);
+        EXPECT_GE(table->headings[c].left, left - 20);
+        EXPECT_LE(table->headings[c].right, longest->right + 20);
     }
 }
 

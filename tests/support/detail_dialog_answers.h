@@ -4,6 +4,8 @@
 #include "detail/grub_bla.h"
 #include "dialogs/scripted_dialogs.h"
 
+#include <array>
+
 namespace morvo::test {
 
 // The anchor-selection dialog as a user answers it: the thickness of plate and grout asked
@@ -39,6 +41,51 @@ inline void expectPlateCases(ScriptedFormDisplay& display, bool case51)
             plate.edit(plate.Text3[6], "40");
             plate.click(plate.cmdOblicz51);
         }
+        plate.click(plate.cmdOK);
+    });
+}
+
+// Case 5.1 and case 5.2 on a fragment 250 mm wide with the anchor at a = 150 mm and c = 100 mm
+// and a force of 40 kN.
+inline void computeAnchoredPlateCases(Grub_bla& plate)
+{
+    const auto anchored = [&plate](int tab, std::array<TextBox*, 4> fields, CommandButton& compute) {
+        plate.selectTab(plate.SSTab1, tab);
+        for (std::size_t i = 0; i < fields.size(); ++i) plate.edit(*fields[i], std::array{"250", "150", "100", "40"}[i]);
+        plate.click(compute);
+    };
+    anchored(2, {&plate.Text1[4], &plate.Text2[5], &plate.Text2[6], &plate.Text3[6]}, plate.cmdOblicz51);
+    anchored(1, {&plate.Text1[5], &plate.Text2[8], &plate.Text2[7], &plate.Text3[7]}, plate.cmdOblicz52);
+}
+
+// Case 2 and cases 3.1, 3.2 and 3.3 on fragments of 300 x 200 mm, under the stresses the dialog
+// proposes (case 4 would exclude cases 3).
+inline void computePressedPlateCases(Grub_bla& plate)
+{
+    plate.selectTab(plate.SSTab1, 4);
+    plate.click(plate.cmdOblicz2);
+    const auto supported = [&plate](int tab, TextBox& length, TextBox& width, CommandButton& compute) {
+        plate.selectTab(plate.SSTab1, tab);
+        plate.edit(length, "300");
+        plate.edit(width, "200");
+        plate.click(compute);
+    };
+    supported(7, plate.Text1[1], plate.Text2[2], plate.cmdOblicz31);
+    supported(6, plate.Text1[2], plate.Text2[3], plate.cmdOblicz32);
+    supported(5, plate.Text1[3], plate.Text2[4], plate.cmdOblicz33);
+}
+
+// The plate-thickness dialog with the second plate steel and every case it allows at once, case
+// 1 as the dialog proposes it, taken into the report.
+inline void expectSevenPlateCases(ScriptedFormDisplay& display)
+{
+    display.expectModal("Grub_bla", [](Form& form) {
+        auto& plate = dynamic_cast<Grub_bla&>(form);
+        plate.choose(plate.cmbStalb, 1);
+        plate.selectTab(plate.SSTab1, 0);
+        plate.click(plate.cmdOblicz1);
+        computeAnchoredPlateCases(plate);
+        computePressedPlateCases(plate);
         plate.click(plate.cmdOK);
     });
 }

@@ -9,9 +9,14 @@
 namespace morvo::test {
 
 // Pages that record; each new page starts with the device's defaults, as a new metafile does.
+// Texts are measured by the measurer given, else with fixed font metrics.
 class PagedOutput : public device::PageOutput {
 public:
-    explicit PagedOutput(device::DeviceCaps caps) : caps_(caps) { nextPage(); }
+    explicit PagedOutput(device::DeviceCaps caps, const device::TextMeasurer* measurer = nullptr)
+        : caps_(caps), measurer_(measurer ? *measurer : fixedPitch_)
+    {
+        nextPage();
+    }
     device::DeviceCaps caps() const override { return caps_; }
     long startDocument(const std::string&) override { return 1; }
     device::DeviceContext& context() override { return *pages.back(); }
@@ -29,7 +34,8 @@ public:
 
 private:
     device::DeviceCaps caps_;
-    device::FixedPitchMeasurer measurer_;
+    device::FixedPitchMeasurer fixedPitch_;
+    const device::TextMeasurer& measurer_;
 };
 
 }  // namespace morvo::test

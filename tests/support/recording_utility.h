@@ -25,10 +25,13 @@ inline constexpr device::DeviceCaps kA4Printer{0, 0, 210, 297, 2100, 2970, 254, 
 // The print utility's own job run in this process onto recording pages: the printer on A4 pages,
 // metafiles on the reference screen's pages as the real metafiles have them, the save dialog
 // answering saveAs; the preview goes to the real clipboard store. It leaves its result file as
-// the utility does.
+// the utility does. Texts are measured by the measurer given, else with fixed font metrics.
 class RecordingUtility : public ProgramRunner, private print::OutputProvider {
 public:
-    explicit RecordingUtility(std::string saveAs = "raport.emf") : save_(std::move(saveAs)) {}
+    explicit RecordingUtility(std::string saveAs = "raport.emf", const device::TextMeasurer* measurer = nullptr)
+        : save_(std::move(saveAs)), measurer_(measurer)
+    {
+    }
 
     Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments) override
     {
@@ -59,7 +62,7 @@ private:
 
     std::unique_ptr<device::PageOutput> record(device::DeviceCaps caps)
     {
-        pages_ = std::make_unique<PagedOutput>(caps);
+        pages_ = std::make_unique<PagedOutput>(caps, measurer_);
         return std::make_unique<Borrowed>(*pages_);
     }
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<device::PageOutput> clipboard() override { return system_.clipboard(); }
 
     ScriptedSaveFileDialog save_;
+    const device::TextMeasurer* measurer_;
     ScriptedPrintDialog printDialog_{{PrintDialogAnswer::Outcome::Cancelled, {}}};
     ScriptedMessageBox notices_;
     print::SystemOutputs system_;
@@ -88,7 +92,8 @@ struct RecordedPage {
     {
         for (const auto& d : page.drawings()) {
             if (d.kind == device::Drawing::Kind::Text)
-                texts.push_back({d.text, d.points.at(0).y - std::abs(d.font.height), d.points.at(0).y});
+                texts.push_back({d.text, d.points.at(0).y - std::abs(d.font.height), d.points.at(0).y,
+                                 d.points.at(0).x, d.align, d.font});
             if (d.kind == device::Drawing::Kind::Bitmap) pictures.push_back(d.box);
             if (d.kind == device::Drawing::Kind::Polyline)
                 for (const auto& p : d.points) frameBottom = std::max(frameBottom, p.y);
@@ -97,6 +102,9 @@ struct RecordedPage {
     struct Text {
         std::string text;
         int top, baseline;
+        int x;  // the reference point: where a left-aligned text starts, a right-aligned one ends
+        device::TextAlign align;
+        device::FontSpec font;
     };
     bool has(const std::string& text) const
     {

@@ -16,6 +16,7 @@
 #include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "report/report_blocks.h"
+#include "support/detail_dialog_answers.h"
 #include "support/format_locale_guard.h"
 #include "support/print_utility_in_process.h"
 #include "support/scripted_services.h"
@@ -156,10 +157,7 @@ protected:
 using Loads = std::vector<std::array<const char*, 5>>;
 
 // A main program's design: its plate, bolts and loads, and the plate cases the plate dialog
-// computes: a fragment 250 mm wide with the anchor at a = 150 mm and c = 100 mm with 40 kN in
-// cases 5.1 and 5.2, case 1 as the dialog proposes it, and with every case also case 2 and
-// cases 3.1, 3.2 and 3.3 on fragments of 300 x 200 mm under the stresses the dialog proposes
-// (case 4, under the column, excludes cases 3).
+// computes: case 1 as the dialog proposes it and cases 5.1 and 5.2, or every case it allows.
 struct MainPlan {
     std::string prefix;
     const char* width;
@@ -235,28 +233,18 @@ private:
 
     void addPlateCases(bool everyCase)
     {
-        display.expectModal("Grub_bla", [everyCase](Form& form) {
-            auto& plate = dynamic_cast<Grub_bla&>(form);
-            plate.choose(plate.cmbStalb, 1);
-            const auto compute = [&plate](int tab, std::vector<TextBox*> fields, std::vector<const char*> values,
-                                          CommandButton& button) {
-                plate.selectTab(plate.SSTab1, tab);
-                for (std::size_t i = 0; i < fields.size(); ++i) plate.edit(*fields[i], values[i]);
-                plate.click(button);
-            };
-            compute(0, {}, {}, plate.cmdOblicz1);
-            compute(2, {&plate.Text1[4], &plate.Text2[5], &plate.Text2[6], &plate.Text3[6]}, {"250", "150", "100", "40"},
-                    plate.cmdOblicz51);
-            compute(1, {&plate.Text1[5], &plate.Text2[8], &plate.Text2[7], &plate.Text3[7]}, {"250", "150", "100", "40"},
-                    plate.cmdOblicz52);
-            if (everyCase) {
-                compute(4, {}, {}, plate.cmdOblicz2);
-                compute(7, {&plate.Text1[1], &plate.Text2[2]}, {"300", "200"}, plate.cmdOblicz31);
-                compute(6, {&plate.Text1[2], &plate.Text2[3]}, {"300", "200"}, plate.cmdOblicz32);
-                compute(5, {&plate.Text1[3], &plate.Text2[4]}, {"300", "200"}, plate.cmdOblicz33);
-            }
-            plate.click(plate.cmdOK);
-        });
+        if (everyCase) {
+            test::expectSevenPlateCases(display);
+        } else {
+            display.expectModal("Grub_bla", [](Form& form) {
+                auto& plate = dynamic_cast<Grub_bla&>(form);
+                plate.choose(plate.cmbStalb, 1);
+                plate.selectTab(plate.SSTab1, 0);
+                plate.click(plate.cmdOblicz1);
+                test::computeAnchoredPlateCases(plate);
+                plate.click(plate.cmdOK);
+            });
+        }
         detail(&MorvoWyn::mnuGrub_blachy);
     }
 

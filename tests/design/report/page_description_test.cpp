@@ -68,12 +68,13 @@ TEST(PageDescription, PlateBlockWithOnlyTheElasticCase)
     const auto first = std::find(lines.begin(), lines.end(), "Blacha 0");
     ASSERT_NE(first, lines.end());
     const std::vector<std::string> block(first - 1, lines.end());
-    // Three headings and four text lines, no picture, kept together on one page.
-    EXPECT_EQ(*(first - 2), "16");
-    EXPECT_EQ(block.size(), 15u);
-    EXPECT_EQ(block[2], "3,7.0,166.0,1,,3.2,1.,0.,0,1,0,400,5");  // the second heading underlined
-    EXPECT_EQ(block[13], "Blacha 6");
-    EXPECT_EQ(block[14], "17");
+    // Three headings and four text lines, no picture, kept together on one page but for the blank
+    // first heading.
+    EXPECT_EQ(*(first + 1), "16");
+    EXPECT_EQ(block.size(), 16u);
+    EXPECT_EQ(block[3], "3,7.0,166.0,1,,3.2,1.,0.,0,1,0,400,5");  // the second heading underlined
+    EXPECT_EQ(block[14], "Blacha 6");
+    EXPECT_EQ(block[15], "17");
     EXPECT_EQ(std::count_if(block.begin(), block.end(), [](const std::string& l) { return l.starts_with("5,"); }), 0);
 }
 

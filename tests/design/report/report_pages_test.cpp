@@ -1,7 +1,10 @@
-// The main program's report on paper, rendered by the print utility onto recording pages: each
-// case, the maxima, each plate case and the anchor block stay on one page below the header;
-// only a print or a metafile save moves the page number on; two copies of the program started
-// from one folder keep their files apart.
+// The main program's report on paper, rendered by the print utility onto recording pages: every
+// line of each case, the maxima, each plate case and the anchor block stays on one page with
+// the rest of its block, a blank line after the block before it, and the body of a further page
+// starts a line below the header frame; the load table stands in columns; only a print or a
+// metafile save moves the page number on; two copies of the program started from one folder
+// keep their files apart.
+#include "device/qt/qt_fonts.h"
 #include "forms/form_instance.h"
 #include "input/bolt_layout.h"
 #include "input/morvo3.h"
@@ -14,6 +17,7 @@
 #include "support/format_locale_guard.h"
 #include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
+#include "support/printed_report.h"
 #include "support/recording_utility.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -74,10 +78,12 @@ struct Copy {
         ASSERT_TRUE(s.messages.allShown());
     }
 
-    void addPlateCases()
+    // Cases 1 and 5.1, or every case the dialog allows at once.
+    void addPlateCases(bool everyCase = false)
     {
         MorvoWyn& w = window.get();
-        test::expectPlateCases(s.display, true);
+        if (everyCase) test::expectSevenPlateCases(s.display);
+        else test::expectPlateCases(s.display, true);
         w.menuClick(w.mnuDalsze_obl);
         w.menuClick(w.mnuGrub_blachy);
         ASSERT_TRUE(s.display.allShown());
@@ -134,37 +140,118 @@ protected:
     test::RecordingUtility utility;
 };
 
-TEST_F(ReportPages, EveryBlockOfSixCasesWithPlateCasesAndAnchorStaysOnOnePageBelowTheHeader)
+// The blocks of the report from its arrays, each with all its lines (an omega line up to its
+// omega): each case, the maxima, the plate block's title with its first case, each further
+// plate case, the anchor block.
+std::vector<std::vector<std::string>> reportBlocks(const MorvoK& k, const ReportText& report)
+{
+    std::vector<std::vector<std::string>> blocks;
+    int nrOmega = 1;
+    for (int n = 1; n <= k.Liczba_przyp; ++n) {
+        std::vector<std::string> block{caseCaption(k, n)};
+        if (!k.Calk_sc[n]) block.insert(block.end(), {report.Opis_AB[n - 1], report.Tytuly[1]});
+        forEachResultLine(
+            k, n, nrOmega, [&](const std::string& line) { block.push_back(line); },
+            [&](const std::string& line, const std::string&) { block.push_back(line); });
+        blocks.push_back(block);
+    }
+    if (k.Liczba_przyp > 1) {
+        const auto maxima = maximaLines(report, k);
+        blocks.emplace_back(maxima.begin(), maxima.end());
+    }
+    int line = 2;
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (k.Blacha_t[slot] <= 0) continue;
+        std::vector<std::string> plate;
+        if (line == 2) plate.push_back(k.Linie_blachy[1]);
+        for (int i = 1; i <= kPlateSlotReports[slot].lines; ++i) plate.push_back(k.Linie_blachy[line + i]);
+        blocks.push_back(plate);
+        line += kPlateSlotReports[slot].lines;
+    }
+    if (k.Ile_dobor > 0) blocks.emplace_back(k.Linie_dobor.begin() + 1, k.Linie_dobor.begin() + 1 + k.Ile_dobor);
+    return blocks;
+}
+
+TEST_F(ReportPages, EveryBlockOfSixCasesWithPlateCasesAndAnchorStaysWholeOnOnePageBelowTheHeader)
 {
     Copy copy(*this, utility, real, dir.path());
     copy.compute(kSixCases);
     copy.addPlateCases();
     copy.addAnchor();
     const MorvoK& k = copy.k;
-    const auto& Nagl = copy.window.get().report.Nagl;
+    const ReportText& report = copy.window.get().report;
     for (Menu MorvoWyn::*output : {&MorvoWyn::mnuZapiszEMF, &MorvoWyn::mnuDrukuj}) {
         copy.command(output);
         const auto pages = test::recordedPages(utility);
         ASSERT_GE(pages.size(), 2u);
-        EXPECT_EQ(test::drawnIntoTheHeader(pages, Nagl), std::vector<std::string>{});
-        for (int n = 1; n <= 6; ++n) {
-            const int page = pageOf(pages, caseCaption(k, n));
-            ASSERT_GE(page, 0) << n;
-            EXPECT_EQ(pageOf(pages, k.Linie_wyn[k.Koniec_wyn[n]]), page) << n;
-        }
-        // The plate block's title with its first case; each case whole.
-        const int title = pageOf(pages, k.Linie_blachy[1]);
-        ASSERT_GE(title, 0);
-        for (int line = 3; line <= 2 + 4; ++line) EXPECT_EQ(pageOf(pages, k.Linie_blachy[line]), title) << line;
-        const int second = pageOf(pages, k.Linie_blachy[7]);
-        for (int line = 8; line <= 11; ++line) EXPECT_EQ(pageOf(pages, k.Linie_blachy[line]), second) << line;
-        const int anchor = pageOf(pages, k.Linie_dobor[1]);
-        ASSERT_GE(anchor, 0);
-        for (int line = 2; line <= k.Ile_dobor; ++line) {
-            if (!k.Linie_dobor[line].empty()) {
-                EXPECT_EQ(pageOf(pages, k.Linie_dobor[line]), anchor) << line;
+        EXPECT_EQ(test::drawnIntoTheHeader(pages, report.Nagl), std::vector<std::string>{});
+        const auto placement = test::placeBlocks(pages, reportBlocks(k, report));
+        EXPECT_EQ(placement.faults, std::vector<std::string>{});
+        ASSERT_EQ(placement.blocks.size(), 10u);  // six cases, the maxima, two plate cases, the anchor
+        // A blank line of the 4.5 mm pitch between two blocks on one page.
+        const double pixelsPerMm = output == &MorvoWyn::mnuDrukuj ? 10.0 : 96 / 25.4;
+        for (std::size_t b = 1; b < placement.blocks.size(); ++b) {
+            const auto &before = placement.blocks[b - 1], &block = placement.blocks[b];
+            if (block.page == before.page) {
+                EXPECT_GE(block.top - before.bottom, 4.5 * pixelsPerMm) << "block " << b;
             }
         }
+    }
+}
+
+// The body of a further page starts a line below the header frame; pictures one above another
+// keep clear of each other.
+TEST_F(ReportPages, AFurtherPageStartsALineBelowTheHeaderAndPicturesKeepApart)
+{
+    Copy copy(*this, utility, real, dir.path());
+    copy.compute(kSixCases);
+    copy.addPlateCases(true);
+    copy.addAnchor();
+    copy.command(&MorvoWyn::mnuDrukuj);
+    const auto pages = test::recordedPages(utility);
+    ASSERT_GE(pages.size(), 2u);
+    for (int gap : test::bodyGapsBelowTheFrame(pages)) {
+        EXPECT_GE(gap, 30);  // 10 pixels to the millimetre
+        EXPECT_LE(gap, 60);
+    }
+    for (const auto& page : pages)
+        for (std::size_t i = 0; i < page.pictures.size(); ++i)
+            for (std::size_t j = i + 1; j < page.pictures.size(); ++j) {
+                const auto &a = page.pictures[i], &b = page.pictures[j];
+                const bool side = a.left >= b.right || b.left >= a.right;
+                const int apart = std::max(b.top - a.bottom, a.top - b.bottom);
+                EXPECT_TRUE(side || apart >= 20) << "pictures at " << a.top << " and " << b.top << " are " << apart
+                                                 << " pixels apart";
+            }
+}
+
+// On paper the load table stands in columns of the proportional face: each heading over its
+// column, the values with their units ending within a millimetre of each other.
+TEST_F(ReportPages, ThePrintedLoadTableStandsInColumns)
+{
+    device::QtTextMeasurer face;
+    test::RecordingUtility measured("raport.emf", &face);
+    Copy copy(*this, measured, real, dir.path());
+    copy.compute({{"1500", "-220", "30", "10", "5"}, {"200", "15", "-1200", "0", "0"}, {"40", "5", "0", "150", "1500"}});
+    copy.command(&MorvoWyn::mnuDrukuj);
+    const auto pages = test::recordedPages(measured);
+    ASSERT_FALSE(pages.empty());
+    const auto table = test::loadTableColumns(test::drawnWords(pages[0], face), {"N", "M1", "M2", "Vx", "Vy"},
+                                              copy.k.Teksty[15]);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->headings.size(), 5u);
+    for (std::size_t c = 0; c < 5; ++c) {
+        SCOPED_TRACE(table->headings[c].text);
+        const auto& cells = table->cells[c];
+        ASSERT_EQ(cells.size(), 3u);
+        const auto [shortest, longest] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return a.right < b.right;
+        });
+        EXPECT_LE(longest->right - shortest->right, 10) << "values end apart";
+        int left = cells[0].left;
+        for (const auto& cell : cells) left = std::min(left, cell.left);
+        EXPECT_GE(table->headings[c].left, left - 20);
+        EXPECT_LE(table->headings[c].right, longest->right + 20);
     }
 }
 

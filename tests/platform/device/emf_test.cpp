@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace morvo::device {
 namespace {
@@ -244,13 +245,18 @@ TEST(Emf, DamagedMetafilesAreRefusedWithAReason)
     }
 }
 
-// The offset of the first record of the type in the metafile.
-std::size_t firstRecord(const std::string& bytes, std::uint32_t type)
+// The offset of the first record of the type in the metafile; nothing when the metafile ends,
+// or a record's size would not move on, before one.
+std::optional<std::size_t> firstRecord(const std::string& bytes, std::uint32_t type)
 {
     const Raw raw{bytes};
-    std::size_t at = 0;
-    while (raw.u32(at) != type) at += raw.u32(at + 4);
-    return at;
+    for (std::size_t at = 0; at + 8 <= bytes.size();) {
+        if (raw.u32(at) == type) return at;
+        const std::uint32_t size = raw.u32(at + 4);
+        if (size < 8) return std::nullopt;
+        at += size;
+    }
+    return std::nullopt;
 }
 
 // A position, size or font far beyond any page would overflow the sums of the drawing paths
@@ -282,7 +288,9 @@ TEST(Emf, CoordinatesSizesFontsAndTextsBeyondAnyPageAreRefused)
     ASSERT_TRUE(readEmf(sample));
     for (const auto& field : fields) {
         std::string damaged = sample;
-        std::memcpy(damaged.data() + firstRecord(damaged, field.record) + field.offset, &field.value, 4);
+        const auto at = firstRecord(damaged, field.record);
+        ASSERT_TRUE(at && *at + field.offset + 4 <= damaged.size()) << "no record " << field.record;
+        std::memcpy(damaged.data() + *at + field.offset, &field.value, 4);
         std::string error;
         EXPECT_FALSE(readEmf(damaged, &error)) << field.record << " at " << field.offset;
         EXPECT_NE(error.find("out of range"), std::string::npos) << error;
