@@ -6,6 +6,7 @@
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvo {
@@ -13,6 +14,17 @@ namespace morvo {
 namespace {
 
 constexpr double kMargin = 1.3;  // the larger extent fills 1/1.3 of the picture
+
+// The number stands right of its bolt, top level with the centre; where the drawing ends there,
+// left of it, and never below or above the drawing.
+void placeBoltNumber(Canvas& c, double x, double y, double radius, const std::string& number, double halfW,
+                     double halfH)
+{
+    const double width = c.TextWidth(number), height = c.TextHeight();
+    const double beside = x + radius + width <= halfW ? x + radius : x - radius - width;
+    c.CurrentX = std::max(-halfW, std::min(beside, halfW - width));
+    c.CurrentY = std::min(halfH, std::max(y, -halfH + height));
+}
 
 }  // namespace
 
@@ -104,10 +116,10 @@ void Morvo3::drawPlate(double lengthMm, double widthMm)
     for (int i = 1; i <= k.Liczba_srub; ++i) {
         const double x = 10.0 * k.Sr_x[i], y = 10.0 * k.Sr_y[i], radius = k.Sr_fi[i] / 2.0;
         c.Circle(x, y, radius);
-        c.CurrentX = x + radius;
-        c.CurrentY = y;
+        const std::string number = " " + std::to_string(i);
+        placeBoltNumber(c, x, y, radius, number, halfW, halfH);
         c.ForeColor = QBColor(12);
-        c.Print(" " + std::to_string(i));
+        c.Print(number);
         c.ForeColor = QBColor(0);
     }
     c.font.bold = false;

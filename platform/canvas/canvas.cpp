@@ -85,10 +85,15 @@ double Canvas::TextHeight() const
 void Canvas::PrintInline(const std::string& text)
 {
     add({TextShape{{CurrentX, CurrentY}, text, ForeColor, font}, window_});
+    CurrentX += TextWidth(text) * (window_.width < 0 ? -1 : 1);
+}
+
+double Canvas::TextWidth(const std::string& text) const
+{
     std::size_t characters = 0;
     for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
     const double widthTwips = static_cast<double>(characters) * font.size * kTwipsPerPoint * kCharacterWidth;
-    CurrentX += width_ != 0 ? widthTwips * window_.width / width_ : 0;
+    return width_ != 0 ? widthTwips * std::fabs(window_.width) / width_ : 0;
 }
 
 std::optional<Rgb> Canvas::fill() const

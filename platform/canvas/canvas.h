@@ -35,6 +35,9 @@ public:
     void PrintInline(const std::string& text);
     // The height of one printed line in user units, whichever way y runs.
     double TextHeight() const;
+    // The width of the text in user units, whichever way x runs, at six tenths of the font size a
+    // character.
+    double TextWidth(const std::string& text) const;
 
     double CurrentX = 0, CurrentY = 0;
     int DrawWidth = 1;

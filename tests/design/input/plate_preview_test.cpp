@@ -120,6 +120,39 @@ TEST_F(PlatePreview, DrawsEachBoltWithItsNumberInRed)
     EXPECT_TRUE(ten->font.bold);
 }
 
+// A number that would pass the drawing's right edge stands left of its bolt; none passes the
+// top or the bottom.
+TEST_F(PlatePreview, BoltNumbersStayInsideTheDrawing)
+{
+    struct Plate {
+        const char *length, *width;
+        Single x, y;
+        Integer diameter;
+    };
+    for (const Plate& plate : {Plate{"1000", "600", 450, 250, 30}, Plate{"100", "100", 40, 40, 30},
+                               Plate{"200", "100", 90, 45, 80}}) {
+        SCOPED_TRACE(std::string(plate.length) + " x " + plate.width);
+        Morvo3& f = startWithPlate(plate.length, plate.width);
+        k.Liczba_srub = 0;
+        for (Single sx : {-1.0f, 1.0f})
+            for (Single sy : {-1.0f, 1.0f}) addBolt(sx * plate.x, sy * plate.y, plate.diameter);
+        f.Rysuj_P3();
+        const Canvas& c = f.Picture3.canvas();
+        const double halfW = c.window().width / 2, halfH = -c.window().height / 2;
+        for (int i = 1; i <= 4; ++i) {
+            const TextShape* number = text(" " + std::to_string(i));
+            ASSERT_NE(number, nullptr);
+            const double width = c.TextWidth(number->text), x = 10.0 * k.Sr_x[i], radius = plate.diameter / 2.0;
+            EXPECT_GE(number->at.x, -halfW) << i;
+            EXPECT_LE(number->at.x + width, halfW) << i;
+            EXPECT_LE(number->at.y, halfH) << i;
+            EXPECT_GE(number->at.y - c.TextHeight(), -halfH) << i;
+            EXPECT_TRUE(std::fabs(number->at.x - (x + radius)) < 1e-9 || std::fabs(number->at.x + width - (x - radius)) < 1e-9)
+                << "number " << i << " is not beside its bolt";
+        }
+    }
+}
+
 TEST_F(PlatePreview, TakesThePlateSizeAsTyped)
 {
     Morvo3& f = startWithPlate("1234,5", "800.9");
