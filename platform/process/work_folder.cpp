@@ -82,8 +82,12 @@ std::vector<fs::path> userWorkPlaces()
     const std::string temporary = environment("TMPDIR");
     std::vector<fs::path> places{temporary.empty() ? "/tmp" : temporary};
     if (const std::string runtime = environment("XDG_RUNTIME_DIR"); !runtime.empty()) places.emplace_back(runtime);
-    if (const std::string cache = environment("XDG_CACHE_HOME"); !cache.empty()) places.emplace_back(cache);
-    else if (const std::string home = environment("HOME"); !home.empty()) places.push_back(fs::path(home) / ".cache");
+    fs::path cache = environment("XDG_CACHE_HOME");
+    if (cache.empty() && !environment("HOME").empty()) cache = fs::path(environment("HOME")) / ".cache";
+    if (!cache.empty()) {
+        ::mkdir(cache.c_str(), 0700);  // a new user's is made, as the base directory rules ask
+        places.push_back(cache);
+    }
     return places;
 }
 

@@ -9,7 +9,8 @@ namespace morvo {
 
 // The folders of the user's own where a program may keep its work folder, in the order they are
 // tried: the system's temporary folder ($TMPDIR, else /tmp), then those of the user's runtime
-// folder ($XDG_RUNTIME_DIR) and cache folder ($XDG_CACHE_HOME, else ~/.cache) that are set.
+// folder ($XDG_RUNTIME_DIR) and cache folder ($XDG_CACHE_HOME, else ~/.cache) that are set; a
+// cache folder that is missing is made.
 std::vector<std::filesystem::path> userWorkPlaces();
 
 // The folder exists, or is made here, as a folder of the user's own closed to others (no link);

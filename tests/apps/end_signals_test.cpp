@@ -2,13 +2,13 @@
 // processes from a copy of the program directory, they save their settings and remove their
 // work folder.
 #include "process/process.h"
+#include "support/environment_guard.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -59,9 +59,10 @@ TEST_P(EndedBySignal, SavesTheSettingsAndRemovesTheWorkFolder)
     fs::create_directory(temporary);
     fs::copy_file(kShipped / e.program, programDir / e.program);  // its own directory is its program directory
     for (const char* file : {"Morvopl.txt", "Morvoplok.txt"}) fs::create_symlink(kShipped / file, programDir / file);
-    ::setenv("TMPDIR", temporary.c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", temporary.c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    test::EnvironmentGuard environment;
+    environment.set("TMPDIR", temporary.string());
+    environment.set("XDG_RUNTIME_DIR", temporary.string());
+    environment.set("QT_QPA_PLATFORM", "offscreen");
 
     const auto pid = startProgram(programDir / e.program, {});
     ASSERT_TRUE(pid);

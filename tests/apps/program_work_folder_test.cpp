@@ -1,6 +1,7 @@
-// The programs' work folders in the user's own environment, with the real print utility: a
-// temporary folder whose path the job files cannot carry or that is missing, and a work folder
-// that a cleaner removed while the program ran.
+// The programs' work folders in the user's own environment, with the real print utility and a
+// program directory whose path has letters code page 1250 lacks: a temporary folder whose path
+// the job files cannot carry or that is missing, and a work folder that a cleaner removed while
+// the program ran.
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "forms/form_instance.h"
@@ -16,6 +17,7 @@
 #include "report/morvowyn.h"
 #include "report/report_blocks.h"
 #include "ring_form_input.h"
+#include "support/environment_guard.h"
 #include "support/format_locale_guard.h"
 #include "support/plate_form_input.h"
 #include "support/print_utility_in_process.h"
@@ -46,7 +48,8 @@ std::set<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
-// The program directory of a copy of the programs, and the temporary folder it is started with.
+// The program directory of a copy of the programs, its path with letters code page 1250 lacks,
+// and the temporary folder it is started with.
 class ProgramsInTheirEnvironment : public ::testing::Test, protected test::ScriptedServices<QtRenderer> {
 protected:
     ProgramsInTheirEnvironment()
@@ -55,17 +58,11 @@ protected:
         for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "gkrys0.bmp", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp",
                                  "Kotwa3.bmp", "Morvopl.txt", "Morvoplok.txt"})
             fs::create_symlink(kShipped / file, programDir / file);
-        if (const char* temporary = std::getenv("TMPDIR")) previousTemporary = temporary;
-    }
-    ~ProgramsInTheirEnvironment() override
-    {
-        if (previousTemporary) ::setenv("TMPDIR", previousTemporary->c_str(), 1);
-        else ::unsetenv("TMPDIR");
     }
 
     void startWithTemporaryFolder(const fs::path& temporary)
     {
-        ::setenv("TMPDIR", temporary.c_str(), 1);
+        environment.set("TMPDIR", temporary.string());
         work.emplace(program(), programDir, reportPictures());
     }
 
@@ -73,10 +70,10 @@ protected:
     virtual std::vector<std::string> reportPictures() const = 0;
 
     test::TempDir dir;
-    const fs::path programDir = dir / "program";
+    const fs::path programDir = dir / "программа Morvo";
     test::FormatLocaleGuard locale{test::pointLocale()};
     test::RealPrintServices real{forms};
-    std::optional<std::string> previousTemporary;
+    test::EnvironmentGuard environment;
     std::optional<ProgramWorkFolder> work;
 };
 

@@ -1,4 +1,5 @@
 #include "process/work_folder.h"
+#include "support/environment_guard.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged_user.h"
 
@@ -20,6 +21,21 @@ mode_t modeOf(const fs::path& folder)
     struct stat status {};
     ::stat(folder.c_str(), &status);
     return status.st_mode & 07777;
+}
+
+// The user's places by the environment; a new user's cache folder is made, closed to others.
+TEST(WorkFolder, TheUsersPlacesComeFromTheEnvironment)
+{
+    TempDir home;
+    test::EnvironmentGuard environment;
+    environment.set("HOME", home.path().string());
+    for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) environment.set(name, std::nullopt);
+    EXPECT_EQ(userWorkPlaces(), (std::vector<fs::path>{"/tmp", home / ".cache"}));
+    EXPECT_EQ(modeOf(home / ".cache"), 0700u);
+    environment.set("TMPDIR", "/var/tmp");
+    environment.set("XDG_RUNTIME_DIR", "/run/user/1000");
+    environment.set("XDG_CACHE_HOME", (home / "pamiec").string());
+    EXPECT_EQ(userWorkPlaces(), (std::vector<fs::path>{"/var/tmp", "/run/user/1000", home / "pamiec"}));
 }
 
 // Places the job files can carry take the folder, Polish letters and blanks included; one with
