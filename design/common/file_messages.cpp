@@ -35,9 +35,14 @@ std::string failureReason(std::error_code cause)
     return reasonInWords(cause.value()) + " (" + cause.message() + ")";
 }
 
+std::string cannotWrite(const std::filesystem::path& file, std::error_code cause, const std::string& what)
+{
+    return "Nie można zapisać " + what + " " + quoted(file) + ": " + failureReason(cause) + ".";
+}
+
 std::string cannotWrite(const FileWriteError& error, const std::string& what)
 {
-    return "Nie można zapisać " + what + " " + quoted(error.file()) + ": " + failureReason(error.cause()) + ".";
+    return cannotWrite(error.file(), error.cause(), what);
 }
 
 bool endWithoutSavingSettings(MessageBox& messageBox, const FileWriteError& error, const std::string& title)

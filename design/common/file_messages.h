@@ -17,6 +17,7 @@ std::string failureReason(std::error_code cause);
 
 // "Nie można zapisać <what> "<file>": <reason>.", what "pliku" unless the file is named for
 // what it holds ("szkicu płyty").
+std::string cannotWrite(const std::filesystem::path& file, std::error_code cause, const std::string& what = "pliku");
 std::string cannotWrite(const FileWriteError& error, const std::string& what = "pliku");
 
 // After a failed save of the settings file: tells why and asks whether the program ends without

@@ -23,14 +23,11 @@ constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 
-constexpr std::uintmax_t kLargestPicture = 256u << 20;
-
 // A picture shipped beside the program copied for the report; one that cannot be read is left
 // out. Throws FileWriteError.
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    const auto bytes = readFileBytes(from, kLargestPicture);
-    if (const auto* picture = std::get_if<std::string>(&bytes)) writeFileReplacing(to, *picture);
+    copyFileReplacing(from, to, kLargestShippedPicture);
 }
 
 }  // namespace
