@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,7 +65,7 @@ bool isOwnFolder(const fs::path& folder)
     return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid();
 }
 
-// Removes the work folders of the program that runs which have ended left in the place.
+// Removes from the place the work folders that ended runs of the program left there.
 void removeEndedRuns(const fs::path& place, const std::string& program)
 {
     std::error_code error;

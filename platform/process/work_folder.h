@@ -32,7 +32,7 @@ public:
 
     // The folder in the first of the places where one can be made; the files of source stand in
     // it as links to them (or, where no link can be made, as copies), a missing one left out.
-    // First the work folders of the program that ended runs left in the places are removed. When
+    // First the work folders that ended runs of the program left in the places are removed. When
     // no place takes one, the folder is to be in the first place whose path can be carried.
     WorkFolder(const std::string& program, const std::vector<std::filesystem::path>& places,
                std::filesystem::path source, std::vector<std::string> files);
