@@ -1,6 +1,7 @@
 #include "radial/morvo3ok.h"
 
 #include "calc/design_values.h"
+#include "common/file_messages.h"
 #include "common/input_handlers.h"
 #include "common/language_files.h"
 #include "common/messages.h"
@@ -27,12 +28,13 @@ constexpr Double kEs = 205000;
 }  // namespace
 
 Morvo3OK::Morvo3OK(MorvoKOK& state, const FormServices& services, std::filesystem::path programDir,
-                   std::function<void()> openResults, std::filesystem::path workDir)
+                   std::function<void()> openResults, WorkFolder* work)
     : DesignInputForm("Morvo3OK", "Morvo - płyta pierścieniowa", "typu"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
-      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
+      work_(work),
+      workDir_(work ? work->path() : programDir_),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); })
 {
@@ -298,21 +300,32 @@ void Morvo3OK::takeRingFields()
 
 bool Morvo3OK::Zapisz_konfiguracje()
 {
+    const auto failed = writeSettings(true);
+    return !failed || endWithoutSavingSettings(s_.messageBox, *failed, kTitle);
+}
+
+void Morvo3OK::endWithoutAsking()
+{
+    writeSettings(false);
+    s_.display.endProgram();
+}
+
+std::optional<FileWriteError> Morvo3OK::writeSettings(bool tellFailedPrint)
+{
     if (const auto printed = readPrintResult(workDir_)) {
         // A failure the print utility told itself is not told again.
-        if (printed->wynik <= 0 && !utilityToldTheUser(printed->wynik))
-            s_.messageBox.show(Message("Złe zakonczenie wydruku"));
-        else if (printed->nr_nast >= 1) k.Strona = printed->nr_nast;
+        if (printed->wynik <= 0 && !utilityToldTheUser(printed->wynik)) {
+            if (tellFailedPrint) s_.messageBox.show(Message("Złe zakonczenie wydruku"));
+        } else if (printed->nr_nast >= 1) {
+            k.Strona = printed->nr_nast;
+        }
     }
     takeRingFields();
     try {
         writeRingSettings(k, programDir_);
-        return true;
-    } catch (const FileWriteError&) {
-        s_.messageBox.show(Message("Nie można zapisać ustawień w pliku Morvorad.cfg. Program nie "
-                                   "zostanie zamknięty, aby ich nie utracić.",
-                                   MsgIcon::Critical, kTitle));
-        return false;
+        return std::nullopt;
+    } catch (const FileWriteError& error) {
+        return error;
     }
 }
 

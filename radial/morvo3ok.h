@@ -6,8 +6,10 @@
 #include "dialogs/form_services.h"
 #include "forms/form.h"
 #include "forms/form_instance.h"
+#include "process/work_folder.h"
 #include "radial/morvokok.h"
 #include "radial/ring_solver.h"
+#include "text/text_file.h"
 
 #include <array>
 #include <filesystem>
@@ -23,10 +25,11 @@ public:
     static constexpr int kLoadRows = 6;
 
     // Settings and language files are read from and written to the program directory, the print
-    // results are kept in the work folder (without one, the program directory); openResults
-    // shows the results of a computation whose every load case was solved.
+    // results are kept in the work folder (without one, the program directory), which each
+    // computation makes again when it has gone; openResults shows the results of a computation
+    // whose every load case was solved.
     Morvo3OK(MorvoKOK& k, const FormServices& services, std::filesystem::path programDir,
-             std::function<void()> openResults, std::filesystem::path workDir = {});
+             std::function<void()> openResults, WorkFolder* work = nullptr);
 
     // Page 0, "Konfiguracja", beside the shared controls.
     Frame Frame1;
@@ -66,13 +69,15 @@ public:
     void cmbStal_LostFocus();
     void cmdOblicz_Click() override;
     void cmdKoniec_Click() override;
+    void endWithoutAsking() override;
     void cmdStatyka_Click() {}
 
     // Draws the ring and its bolts in Picture1 from the ring and bolt fields.
     void Rysuj_P1();
 
     // Takes the ring fields and the next page number of the last print, then writes the
-    // settings; false after telling the user that they could not be written.
+    // settings; when they cannot be written, tells why and asks whether the program ends
+    // without them. False when it does not end.
     bool Zapisz_konfiguracje();
 
     Integer Jezyk_wczytany = -1;      // the language whose files are loaded
@@ -97,6 +102,8 @@ private:
     void Ustaw_liczbe_przyp();
     void drawRing();
     void takeRingFields();
+    // What Zapisz_konfiguracje saves; a failed print told when tellFailedPrint.
+    std::optional<FileWriteError> writeSettings(bool tellFailedPrint);
 
     // Compute command: the checked input, then the state it sets.
     struct RingInput;
@@ -108,6 +115,7 @@ private:
     MorvoKOK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
+    WorkFolder* work_;
     std::filesystem::path workDir_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;

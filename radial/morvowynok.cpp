@@ -83,7 +83,8 @@ void MorvoWynOK::connectHandlers()
 }
 
 // Asks the footing label, saves the sketches, builds the report and shows its preview. A step
-// that fails tells the user and leaves the window usable with what was built.
+// that fails tells the user and leaves the window usable with what was built, its preview area
+// saying that the preview is missing.
 void MorvoWynOK::Form_Load()
 {
     Centruj_forme(Geometry, s_.forms.screen);
@@ -96,24 +97,26 @@ void MorvoWynOK::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Naglowek();
+    bool built = false;
     {
         const BusyPointer busy(s_.forms.display);
-        buildReport();
+        built = buildReport();
     }
     const bool ok = k.Sruby_ok && k.Wynik_jest;
     setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
     mnuDobor_kotwy.Enabled = ok;
     Podglad_z_pliku = !s_.system.ntFamily();
-    renderReport();
+    if (built) renderReport();
+    else showMissingPreview();
     layOutPreview(true);
 }
 
 // The ring sketch, the report lines and the sketch of every case with tension bolts.
-void MorvoWynOK::buildReport()
+bool MorvoWynOK::buildReport()
 {
     startRingSketch(Picture4.canvas(), kRingSketchMm);
     Szkic_pierscienia(Picture4.canvas(), k);
-    saveSketch(Picture4, kRingSketchFileName);
+    bool saved = saveSketch(Picture4, kRingSketchFileName);
     const auto& steels = inputForm_.cmbStal.List();
     const std::size_t steel = static_cast<std::size_t>(std::max<int>(k.Nrstali, 1) - 1);
     buildRingReport(report, k, steel < steels.size() ? steels[steel] : std::string());
@@ -123,15 +126,17 @@ void MorvoWynOK::buildReport()
             PictureBox& box = Picture5[n - 1];
             startRingSketch(box.canvas(), kCaseSketchMm);
             Szkic_przypadku(box.canvas(), k, n);
-            saveSketch(box, ringCaseSketchFileName(n));
+            saved = saved && saveSketch(box, ringCaseSketchFileName(n));
         }
         buildCaseLines(report, k, n);
     }
+    return saved;
 }
 
-void MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
+bool MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
 {
-    runs_.writeFile([&] { SavePicture(box.canvas(), workDir_ / file, s_.forms.renderer); }, MsgIcon::Exclamation);
+    return runs_.writeFile([&] { SavePicture(box.canvas(), workDir_ / file, s_.forms.renderer); },
+                           MsgIcon::Exclamation);
 }
 
 void MorvoWynOK::Nazwa_zadania()
@@ -157,7 +162,8 @@ bool MorvoWynOK::Zapisz_wyd()
 
 void MorvoWynOK::renderReport()
 {
-    if (Zapisz_wyd()) renderPreview(k.Strona);
+    if (!Zapisz_wyd()) showMissingPreview();
+    else renderPreview(k.Strona);
 }
 
 // Print and metafile commands: the header anew, the job, the command files, the run.
@@ -183,7 +189,7 @@ void MorvoWynOK::mnuZapiszrtf_Click()
     }
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
-    runs_.saveExport(*file, [&] {
+    runs_.writeFile([&] {
         writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), workDir_));
     });
 }
@@ -195,7 +201,7 @@ void MorvoWynOK::mnuZapisztxt_Click()
         Naglowek();
     }
     if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
-        runs_.saveExport(*file, [&] { writeTextLines(*file, ringTextReport(report, k)); });
+        runs_.writeFile([&] { writeTextLines(*file, ringTextReport(report, k)); });
 }
 
 void MorvoWynOK::mnuNrstrony_Click()

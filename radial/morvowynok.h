@@ -51,9 +51,10 @@ protected:
 
 private:
     void connectHandlers();
-    void buildReport();
-    void saveSketch(PictureBox& box, const std::string& file);
-    // False after telling the user what failed.
+    // Each false after telling the user what failed; after a sketch that cannot be saved the
+    // report is built whole without the sketches that follow it.
+    bool buildReport();
+    bool saveSketch(PictureBox& box, const std::string& file);
     bool Zapisz_wyd();
     // The command files anew, then the preview.
     void renderReport();

@@ -4,6 +4,7 @@
 #include "radial/morvo3ok.h"
 
 #include "calc/design_values.h"
+#include "common/file_messages.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "radial/ring_case_analysis.h"
@@ -70,7 +71,7 @@ void Morvo3OK::cmdOblicz_Click()
                 return;
             }
         }
-        openResults_();
+        if (workFolderReady(work_, s_.messageBox, kTitle)) openResults_();
     } catch (const RuntimeError& error) {
         s_.messageBox.show(Message(formatNumber(static_cast<double>(error.number()), "#####") + "K3(oblicz)!!",
                                    MsgIcon::Exclamation));

@@ -1,9 +1,12 @@
 #include "startup.h"
 
+#include "common/file_messages.h"
+#include "common/messages.h"
 #include "common/morvok.h"
 #include "forms/form_instance.h"
 #include "input/morvo3.h"
 #include "program_work_folder.h"
+#include "qt/qt_end_signals.h"
 #include "qt/qt_translations.h"
 #include "qt_program_services.h"
 #include "report/morvowyn.h"
@@ -50,17 +53,19 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
                                                  : givenProgramDir;
 
     QtProgramServices qt("Morvodes", programDir);
-    const ProgramWorkFolder work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture});
+    Morvo3* input = nullptr;
+    const QtEndSignals ending([&] { input->endWithoutAsking(); });
+    ProgramWorkFolder work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture});
 
     MorvoK k;
-    Morvo3* input = nullptr;
     FormInstance<MorvoWyn> window(
         [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir, work.path()); });
-    Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, work.path());
+    Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, &work);
     input = &form;
     AfterFirstPaint shown(whenShown);
     if (whenShown) application.installEventFilter(&shown);
     qt.display.show(form);
+    QTimer::singleShot(0, [&] { tellWhereWorkFilesGo(qt.messageBox, work, kProgramTitle); });
     return QApplication::exec();
 }
 

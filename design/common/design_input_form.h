@@ -35,6 +35,9 @@ public:
     virtual void optRTF_Click(int index) = 0;
     virtual void cmdOblicz_Click() = 0;
     virtual void cmdKoniec_Click() = 0;
+    // Ends the program as the end button does, but tells and asks nothing: the settings are
+    // saved when they can be. A signal from the session or a terminal asks for it.
+    virtual void endWithoutAsking() = 0;
 
 protected:
     // rtfStyle names the two RTF styles in their captions ("wzoru", "typu").

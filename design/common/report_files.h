@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace morvo {
 
@@ -20,6 +21,10 @@ inline constexpr double kPlateSketchBoxWidth = 70.1, kPlateSketchBoxHeight = 46.
 // The drawing of the anchor chosen, which the anchor dialog and the results windows save and the
 // report places.
 inline constexpr const char* kAnchorSketchFileName = "Szkick.bmp";
+
+// The largest picture shipped beside the programs that a report's copy is made of, as large as
+// the print utility reads.
+inline constexpr std::uintmax_t kLargestShippedPicture = 256u << 20;
 
 // The plate-thickness block of the report by slot 1..8: the lines each case writes and the
 // sketch file saved for it (slot 4 has none).

@@ -1,5 +1,6 @@
 #include "common/settings_lines.h"
 
+#include "common/input_ranges.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "text/print_zones.h"
@@ -55,7 +56,7 @@ std::optional<Long> readHundredths(ListItemReader& items)
     const auto hundredths = items.number();
     if (!hundredths) return std::nullopt;
     const Long whole = toLong(std::clamp(*hundredths, 0.0, 1.0e9));
-    if (whole <= 0) return std::nullopt;
+    if (!kModularRatioRange.contains(static_cast<double>(whole) / 100)) return std::nullopt;
     return whole;
 }
 

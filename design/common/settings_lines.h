@@ -30,7 +30,8 @@ void readLimit(ListItemReader& items, Integer& target);
 // The modular ratio as its nearest hundredth, which a given ratio keeps over any number of
 // restarts (cut to whole hundredths, 7.59 would come back as 7.58).
 std::string hundredthsText(Double n);
-// The stored hundredths of a given ratio, when the line holds a positive number of them.
+// The stored hundredths of a given ratio, when the line holds a ratio the form accepts; another
+// is refused as the form refuses it, so that what is read is written back the same.
 std::optional<Long> readHundredths(ListItemReader& items);
 
 // The settings both programs start from before their file is read: the newer standard, page 1,

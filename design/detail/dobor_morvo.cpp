@@ -1,14 +1,15 @@
 #include "detail/dobor_morvo.h"
 
+#include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "text/text_file.h"
 
 #include <string>
-#include <system_error>
 
 namespace morvo {
 
@@ -182,9 +183,11 @@ void Dobor_morvo::cmdOK_Click()
     c_.Ile_dobor = static_cast<Integer>(n + 1);
     lines[n + 1] = t[28] + mm(tpg_);
     c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
-    std::error_code ignored;
-    std::filesystem::copy_file(imlKotwy_.ListImages(c_.Typ_kotwy), reportDir_ / kAnchorSketchFileName,
-                               std::filesystem::copy_options::overwrite_existing, ignored);
+    try {
+        copyFileReplacing(imlKotwy_.ListImages(c_.Typ_kotwy), reportDir_ / kAnchorSketchFileName, kLargestShippedPicture);
+    } catch (const FileWriteError& error) {
+        s_.messageBox.show(Message(cannotWrite(error, "rysunku kotwy"), MsgIcon::Exclamation, c_.title));
+    }
     Hide();
     Unload();
 }

@@ -1,5 +1,6 @@
 #include "detail/grub_bla.h"
 
+#include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
@@ -515,8 +516,7 @@ void Grub_bla::saveSketches()
         std::filesystem::copy_file(scratch.Picture, reportDir_ / sketch,
                                    std::filesystem::copy_options::overwrite_existing, failed);
         if (failed)
-            s_.messageBox.show(Message("Nie można zapisać szkicu " + std::string(sketch) + ": " + failed.message(),
-                                       MsgIcon::Exclamation, kTitle));
+            s_.messageBox.show(Message(cannotWrite(reportDir_ / sketch, failed, "szkicu"), MsgIcon::Exclamation, kTitle));
     }
 }
 

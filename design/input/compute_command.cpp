@@ -5,6 +5,7 @@
 #include "calc/design_values.h"
 #include "calc/load_case_analysis.h"
 #include "canvas/picture_renderer.h"
+#include "common/file_messages.h"
 #include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/report_files.h"
@@ -39,7 +40,7 @@ void Morvo3::cmdOblicz_Click()
     readGeneralData();
     if (!setAnchorSteel()) return;
     setConcrete();
-    if (!savePlateSketch() || !readLoads()) return;
+    if (!workFolderReady(work_, s_.messageBox, kTitle) || !savePlateSketch() || !readLoads()) return;
     for (int i = 1; i <= k.Liczba_srub; ++i)
         if (const auto area = coreArea(k.Sr_fi[i])) k.Sr_As[i] = *area;
     k.Tryb_sru = optHsruby[1].Value ? 1 : 0;
@@ -168,7 +169,7 @@ bool Morvo3::savePlateSketch()
         SavePicture(Picture3.canvas(), workDir_ / kPlateSketchFileName, s_.renderer);
         return true;
     } catch (const FileWriteError& error) {
-        s_.messageBox.show(stop(std::string("Nie można zapisać szkicu płyty: ") + error.what()));
+        s_.messageBox.show(stop(cannotWrite(error, "szkicu płyty")));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "input/morvo3.h"
 
 #include "calc/design_values.h"
+#include "common/file_messages.h"
 #include "common/input_handlers.h"
 #include "common/language_files.h"
 #include "common/messages.h"
@@ -29,12 +30,13 @@ constexpr const char* kErrorTitle = kProgramErrorTitle;
 }  // namespace
 
 Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::path programDir,
-               std::function<void()> openResults, std::filesystem::path workDir)
+               std::function<void()> openResults, WorkFolder* work)
     : DesignInputForm("Morvo3", "Morvo", "wzoru"),
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
-      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
+      work_(work),
+      workDir_(work ? work->path() : programDir_),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
@@ -339,12 +341,18 @@ bool Morvo3::Zapisz_ustawienia()
     try {
         Zapisz_konfiguracje(k, programDir_, workDir_);
         return true;
-    } catch (const FileWriteError&) {
-        s_.messageBox.show(Message("Nie można zapisać ustawień w pliku Morvo.cfg. Program nie "
-                                   "zostanie zamknięty, aby ich nie utracić.",
-                                   MsgIcon::Critical, kErrorTitle));
-        return false;
+    } catch (const FileWriteError& error) {
+        return endWithoutSavingSettings(s_.messageBox, error, kErrorTitle);
     }
+}
+
+void Morvo3::endWithoutAsking()
+{
+    try {
+        Zapisz_konfiguracje(k, programDir_, workDir_);
+    } catch (const FileWriteError&) {
+    }
+    s_.display.endProgram();
 }
 
 }  // namespace morvo

@@ -12,6 +12,7 @@
 #include "dialogs/form_services.h"
 #include "forms/form.h"
 #include "forms/form_instance.h"
+#include "process/work_folder.h"
 
 #include <array>
 #include <filesystem>
@@ -27,9 +28,10 @@ public:
 
     // Settings and language files are read from and written to the program directory, the
     // plate sketch and the print results are kept in the work folder (without one, the program
-    // directory); openResults shows the results of a computation whose every load case was solved.
+    // directory), which each computation makes again when it has gone; openResults shows the
+    // results of a computation whose every load case was solved.
     Morvo3(MorvoK& k, const FormServices& services, std::filesystem::path programDir,
-           std::function<void()> openResults, std::filesystem::path workDir = {});
+           std::function<void()> openResults, WorkFolder* work = nullptr);
 
     // Page 0, "Konfiguracja", beside the shared controls.
     Frame Frame3;
@@ -66,6 +68,7 @@ public:
     void Norma_Click(int index);
     void optRTF_Click(int index) override;
     void cmdKoniec_Click() override;
+    void endWithoutAsking() override;
     void cmbBeton_LostFocus();
     void cmbStal_LostFocus();
     void Wsp_n_Click(int index) override;
@@ -107,7 +110,8 @@ private:
     void Ustaw_n_obliczone();
     void Okno_wsp_n();
     bool Ustaw_liczbe_przyp();
-    // Saves the settings; false after telling the user that they could not be written.
+    // Saves the settings; when they cannot be written, tells why and asks whether the program
+    // ends without them. False when it does not end.
     bool Zapisz_ustawienia();
 
     void drawPlate(double lengthMm, double widthMm);
@@ -132,6 +136,7 @@ private:
     MorvoK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
+    WorkFolder* work_;
     std::filesystem::path workDir_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;

@@ -1,6 +1,7 @@
 #include "report/morvowyn.h"
 
 #include "canvas/picture_renderer.h"
+#include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/print_result.h"
 #include "common/report_files.h"
@@ -22,10 +23,11 @@ constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 
+// A picture shipped beside the program copied for the report; one that cannot be read is left
+// out. Throws FileWriteError.
 void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    std::error_code failed;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failed);
+    copyFileReplacing(from, to, kLargestShippedPicture);
 }
 
 }  // namespace
@@ -105,14 +107,18 @@ void MorvoWyn::Form_Load()
     layOutPreview(false);
     Picture2.canvas().Cls();
     Picture3.Visible = Picture4.Visible = Picture5.Visible = false;
+    bool saved = false;
     {
         const BusyPointer busy(s_.forms.display);
-        copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
-        saveCaseSketches();
+        saved = runs_.writeFile([this] {
+            copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
+            saveCaseSketches();
+        });
     }
     Naglowek();
     Podglad_z_pliku = !s_.system.ntFamily();
-    if (Zapisz_wyd()) renderPreview(k.Strona);
+    if (!saved || !Zapisz_wyd()) showMissingPreview();
+    else renderPreview(k.Strona);
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = true;
 }
 
@@ -122,11 +128,7 @@ void MorvoWyn::saveCaseSketches()
         if (k.Calk_sc[n]) continue;
         k.Nr_przyp = static_cast<Integer>(n);
         Szkic_przypadku(Picture5.canvas(), k, report);
-        try {
-            SavePicture(Picture5.canvas(), workDir_ / caseSketchFileName(n), s_.forms.renderer);
-        } catch (const FileWriteError& error) {
-            s_.forms.messageBox.show(Message(error.what(), MsgIcon::Exclamation, kTitle));
-        }
+        SavePicture(Picture5.canvas(), workDir_ / caseSketchFileName(n), s_.forms.renderer);
         Picture5.canvas().Cls();
     }
 }
@@ -172,7 +174,7 @@ void MorvoWyn::mnuZapiszrtf_Click()
     if (k.Tryb_RTF != 1 && k.Tryb_RTF != 2) return;
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file) return;
-    runs_.saveExport(*file, [&] {
+    runs_.writeFile([&] {
         writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), workDir_));
     });
 }
@@ -180,7 +182,7 @@ void MorvoWyn::mnuZapiszrtf_Click()
 void MorvoWyn::mnuZapisztxt_Click()
 {
     if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
-        runs_.saveExport(*file, [&] { writeTextLines(*file, textReport(report, k)); });
+        runs_.writeFile([&] { writeTextLines(*file, textReport(report, k)); });
 }
 
 // The document is built first, then saved under the name the user gives.
@@ -195,7 +197,7 @@ void MorvoWyn::mnuZapiszdoc_Click()
         return;
     }
     const auto file = runs_.askExportFile("Podaj nazwę dokumentu Word'a", "doc");
-    if (!file || !runs_.saveExport(*file, [&] { document->saveAs(*file); })) return;
+    if (!file || !runs_.writeFile([&] { document->saveAs(*file); })) return;
     document->close();
     s_.forms.messageBox.show(Message("    Zaleca się otwieranie dokumentu\r\n       z czcionką o wysokości '8'  i\r\n"
                                      "widokiem ustawionym na 'Układ strony'",
@@ -257,9 +259,9 @@ void MorvoWyn::mnuDobor_kotwy_Click()
 
 void MorvoWyn::renderAfterDetail()
 {
-    if (!Zapisz_wyd()) return;
     Picture2.canvas().Cls();
-    renderPreview(k.Strona);
+    if (!Zapisz_wyd()) showMissingPreview();
+    else renderPreview(k.Strona);
 }
 
 // Leaving the window by its menu or its close box goes back to the input form, unless the
@@ -273,17 +275,14 @@ void MorvoWyn::Form_Unload()
     s_.forms.display.show(inputForm_);
 }
 
-// Ends the program once the settings are saved; a failed save is told and nothing ends, so
-// the settings are not lost.
+// Ends the program once the settings are saved; when they cannot be, the user is told why
+// and chooses whether it ends without them.
 void MorvoWyn::mnuKoniec_Click()
 {
     try {
         Zapisz_konfiguracje(k, programDir_, workDir_);
-    } catch (const FileWriteError&) {
-        s_.forms.messageBox.show(Message("Nie można zapisać ustawień w pliku Morvo.cfg. Program nie "
-                                         "zostanie zamknięty, aby ich nie utracić.",
-                                         MsgIcon::Critical, kTitle + std::string(" - Błąd")));
-        return;
+    } catch (const FileWriteError& error) {
+        if (!endWithoutSavingSettings(s_.forms.messageBox, error, kProgramErrorTitle)) return;
     }
     ending_ = true;
     Hide();

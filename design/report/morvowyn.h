@@ -60,6 +60,7 @@ protected:
 
 private:
     void connectHandlers();
+    // Throws FileWriteError.
     void saveCaseSketches();
     // False after telling the user what failed.
     bool Zapisz_wyd();

@@ -1,6 +1,7 @@
 #include "report/print_runs.h"
 
 #include "canvas/picture_renderer.h"
+#include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/print_result.h"
 #include "format/number_format.h"
@@ -52,7 +53,7 @@ bool PrintRuns::writeFile(const std::function<void()>& write, MsgIcon icon) cons
         write();
         return true;
     } catch (const FileWriteError& error) {
-        tell(error.what(), icon);
+        tell(cannotWrite(error), icon);
         return false;
     }
 }
@@ -156,17 +157,6 @@ std::optional<std::string> PrintRuns::askExportFile(const std::string& title, co
              "\" należy do programu i nie może zostać zastąpiony. Podaj inną nazwę pliku.",
          MsgIcon::Exclamation);
     return std::nullopt;
-}
-
-bool PrintRuns::saveExport(const std::string& file, const std::function<void()>& write) const
-{
-    try {
-        write();
-        return true;
-    } catch (const FileWriteError&) {
-        tell("Nie można zapisać pliku \"" + file + "\".", MsgIcon::Critical);
-        return false;
-    }
 }
 
 }  // namespace morvo

@@ -64,8 +64,6 @@ public:
     // The save dialog of an export: nothing when the user cancels, or after telling that the
     // chosen file is one of the programs' own.
     std::optional<std::string> askExportFile(const std::string& title, const std::string& extension) const;
-    // The export is written whole or, when that fails, not at all, and the user is told.
-    bool saveExport(const std::string& file, const std::function<void()>& write) const;
     // Writes the file by write; false after telling the user it could not be written.
     bool writeFile(const std::function<void()>& write, MsgIcon icon = MsgIcon::Critical) const;
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Single kFirstPreviewHeight = 2400;
 constexpr Single kScrollMargin = 25;
+constexpr const char* kMissingPreview = "Podgląd raportu nie mógł zostać przygotowany.";
+constexpr Single kMissingPreviewMargin = 240;
 
 }  // namespace
 
@@ -90,6 +92,16 @@ void ResultsWindow::setRtfEntry(Menu& entry, Integer Tryb_RTF)
 void ResultsWindow::renderPreview(Integer firstPage)
 {
     if (runs_.renderPreview(Picture2, Podglad_z_pliku, firstPage)) layOutPreview(true);
+    else showMissingPreview();
+}
+
+void ResultsWindow::showMissingPreview()
+{
+    Picture2.Picture.clear();
+    Canvas& area = Picture2.canvas();
+    area.Cls();
+    area.CurrentX = area.CurrentY = kMissingPreviewMargin;
+    area.Print(kMissingPreview);
 }
 
 void ResultsWindow::mnuPowrot_Click()

@@ -42,7 +42,10 @@ protected:
     // The RTF entry by the setting: hidden from use without RTF, captioned by its style.
     static void setRtfEntry(Menu& entry, Integer Tryb_RTF);
     // The command files are written: the preview by the path chosen when the window was loaded.
+    // When none comes, after telling the user why, the preview area says that it is missing.
     void renderPreview(Integer firstPage);
+    // In place of the picture, the preview area says that the report's preview is missing.
+    void showMissingPreview();
 
     const ResultsServices& s_;
     std::string helpFile_ = kHelpFileName;

@@ -1,6 +1,7 @@
 #include "process/process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -40,6 +41,11 @@ ProcessWait waitForProcess(Long processId, Long timeoutMs)
     if (ready == 0) return ProcessWait::TimedOut;
     ::waitpid(processId, nullptr, WNOHANG);
     return ProcessWait::Ended;
+}
+
+bool processRunning(Long processId)
+{
+    return processId > 0 && (::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
 }
 
 bool Czekaj_na_proces(Long processId, Long timeoutMs)

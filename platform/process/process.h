@@ -21,6 +21,9 @@ enum class ProcessWait { Ended, TimedOut, Failed };
 // reaped.
 ProcessWait waitForProcess(Long processId, Long timeoutMs);
 
+// Whether a process with the id runs (or has ended without being reaped), this user's or another's.
+bool processRunning(Long processId);
+
 // The same wait; false only when it fails.
 bool Czekaj_na_proces(Long processId, Long timeoutMs);
 

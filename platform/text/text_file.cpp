@@ -1,13 +1,12 @@
 #include "text/text_file.h"
 
+#include "process/process.h"
 #include "text/cp1250.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +25,7 @@ std::string encodeTextLines(const std::vector<std::string>& lines)
     return bytes;
 }
 
-std::string failure(const std::filesystem::path& file, const char* what)
-{
-    return std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno);
-}
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 
@@ -38,18 +34,14 @@ std::filesystem::path directoryOf(const std::filesystem::path& file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// Makes a rename in the directory survive a crash of the machine. A file system that cannot sync
-// a directory (EINVAL) keeps its renames by other means.
+// Makes a rename in the directory survive a crash of the machine, where the directory can be
+// opened and synced; the rename stands either way.
 void syncDirectory(const std::filesystem::path& file)
 {
-    const std::filesystem::path directory = directoryOf(file);
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw FileWriteError(failure(directory, "Cannot open"));
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    const int syncErrno = errno;
+    const int fd = ::open(directoryOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
     ::close(fd);
-    errno = syncErrno;
-    if (!synced) throw FileWriteError(failure(directory, "Cannot sync"));
 }
 
 // The process that writeFileReplacing named the temporary after, when the name is one of the
@@ -65,8 +57,6 @@ std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& 
         return std::nullopt;
     return pid;
 }
-
-bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -129,23 +119,30 @@ void writeFileReplacing(const std::filesystem::path& file, const std::string& by
     std::filesystem::path temporary = file;
     temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) throw FileWriteError(failure(temporary, "Cannot create"));
+    if (!out) throw FileWriteError("Cannot create", file, lastError());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
                          std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    const int writeErrno = errno;
+    const std::error_code writeError = lastError();
     const bool closed = std::fclose(out) == 0;
     if (!written || !closed) {
-        errno = written ? errno : writeErrno;
-        const std::string message = failure(file, "Cannot write");
+        const std::error_code cause = written ? lastError() : writeError;
         std::remove(temporary.c_str());
-        throw FileWriteError(message);
+        throw FileWriteError("Cannot write", file, cause);
     }
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string message = failure(file, "Cannot replace");
+        const std::error_code cause = lastError();
         std::remove(temporary.c_str());
-        throw FileWriteError(message);
+        throw FileWriteError("Cannot replace", file, cause);
     }
     syncDirectory(file);
+}
+
+bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes)
+{
+    const auto bytes = readFileBytes(from, maxBytes);
+    const auto* read = std::get_if<std::string>(&bytes);
+    if (read) writeFileReplacing(to, *read);
+    return read != nullptr;
 }
 
 void removeStaleTemporaries(const std::filesystem::path& file)
@@ -154,7 +151,7 @@ void removeStaleTemporaries(const std::filesystem::path& file)
     const std::string fileName = file.filename().string();
     for (const auto& entry : std::filesystem::directory_iterator(directoryOf(file), error)) {
         const auto owner = temporaryOwner(entry.path().filename().string(), fileName);
-        if (owner && !isRunning(*owner) && entry.is_regular_file(error))
+        if (owner && !processRunning(*owner) && entry.is_regular_file(error))
             std::filesystem::remove(entry.path(), error);
     }
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -33,15 +34,34 @@ void forEachLine(std::string_view bytes, const std::function<void(std::string_vi
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
                                                        std::uintmax_t maxBytes = kDefaultInputFileLimit);
 
+// A file that could not be written: the file asked for and the system's reason.
 class FileWriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FileWriteError(const std::string& action, std::filesystem::path file, std::error_code cause)
+        : std::runtime_error(action + " \"" + file.string() + "\": " + cause.message()),
+          file_(std::move(file)),
+          cause_(cause)
+    {
+    }
+
+    const std::filesystem::path& file() const { return file_; }
+    std::error_code cause() const { return cause_; }
+
+private:
+    std::filesystem::path file_;
+    std::error_code cause_;
 };
 
 // Writes the bytes to a temporary file beside the target (its name followed by ".tmp" and the
-// process id) and renames it over the target, so a failed write leaves the previous file whole;
-// the rename is synced with its directory. Throws FileWriteError.
+// process id) and renames it over the target, so a failed write leaves the previous file whole.
+// Throws FileWriteError naming the target. Once renamed the file counts as written: syncing the
+// rename with its directory is tried, and its failure (a folder that cannot be opened for
+// reading) is not one of the write.
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
+
+// Copies the file as writeFileReplacing writes; false, and nothing written, when the source
+// cannot be read as readFileBytes reads it. Throws FileWriteError.
+bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes);
 
 // Removes the temporaries of the file that writeFileReplacing left behind in a process that
 // ended before renaming them (killed, crashed); those of running processes stay.

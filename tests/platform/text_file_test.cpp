@@ -1,4 +1,5 @@
 #include "support/temp_dir.h"
+#include "support/unprivileged_user.h"
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
@@ -98,10 +99,38 @@ TEST(TextFile, OnlyTheFilesTemporariesOfEndedProgramsAreRemoved)
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
-TEST(TextFile, WriteIntoAMissingDirectoryIsReported)
+TEST(TextFile, WriteIntoAMissingDirectoryIsReportedWithTheFileAndTheReason)
 {
     TempDir dir;
-    EXPECT_THROW(writeTextLines(dir / "no/such/a.txt", {"x"}), FileWriteError);
+    try {
+        writeTextLines(dir / "no/such/a.txt", {"x"});
+        ADD_FAILURE() << "no error";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.file(), dir / "no/such/a.txt");
+        EXPECT_EQ(error.cause(), std::errc::no_such_file_or_directory);
+    }
+}
+
+// A folder that can be written in but not read (mode 0333) takes the file; only the sync of
+// its directory cannot be made, and the write is not reported as failed for it.
+TEST(TextFile, AWriteIntoAFolderThatCannotBeReadSucceeds)
+{
+    TempDir dir;
+    const auto folder = dir / "ustawienia";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chown(folder.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0333), 0);
+    const bool written = test::runAsUnprivilegedUser([&] {
+        try {
+            writeTextLines(folder / "Morvo.cfg", {"zapisane"});
+            return true;
+        } catch (const FileWriteError&) {
+            return false;
+        }
+    });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(folder / "Morvo.cfg"), "zapisane\r\n");
 }
 
 }  // namespace

@@ -202,16 +202,23 @@ TEST_F(Morvo3OKTest, ARingThePreviewCannotDrawDoesNotReplaceTheLastRingInTheSett
     EXPECT_EQ(lines[21], " 8            Liczba_srub");
 }
 
-TEST_F(Morvo3OKTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramStays)
+TEST_F(Morvo3OKTest, ASettingsFileThatCannotBeWrittenIsToldAndTheUserChoosesWhetherItEnds)
 {
     Morvo3OK& f = start();
     std::filesystem::create_directory(dir / kRingSettingsFileName);
-    messages.expect("Nie można zapisać ustawień w pliku Morvorad.cfg. Program nie zostanie "
-                    "zamknięty, aby ich nie utracić.");
+    const std::string told = "Nie można zapisać ustawień w pliku Morvorad.cfg: w miejscu pliku stoi folder "
+                             "(Is a directory).\r\nCzy zakończyć program bez zapisania ustawień?";
+    messages.expect(told, MsgAnswer::No);
     f.click(f.cmdKoniec);
     EXPECT_TRUE(messages.allShown());
     EXPECT_FALSE(display.ended());
     EXPECT_FALSE(f.unloaded());
+
+    messages.expect(told, MsgAnswer::Yes);
+    f.closeBox();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(display.ended());
+    EXPECT_TRUE(f.unloaded());
 }
 
 TEST_F(Morvo3OKTest, ExitAfterACancelledPrintKeepsTheFirstPage)

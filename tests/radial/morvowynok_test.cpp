@@ -140,6 +140,23 @@ TEST_F(RingResultsWindow, AUtilityThatCannotStartIsToldAndTheWindowStaysUsable)
     EXPECT_TRUE(w.VScroll.Enabled);
 }
 
+// The first sketch that cannot be saved (a full disk) is told alone, the rest is not tried, and
+// the preview area says that the report's preview is missing.
+TEST_F(RingResultsWindow, ASketchThatCannotBeSavedIsToldOnceAndThePreviewAreaSaysItIsMissing)
+{
+    fs::create_directory(dir / "Piersc.bmp");
+    messages.expect("Nie można zapisać pliku \"" + (dir / "Piersc.bmp").string() +
+                    "\": w miejscu pliku stoi folder (Is a directory).");
+    MorvoWynOK& w = open();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(fs::exists(dir / "SzkicOK1.bmp"));
+    EXPECT_TRUE(utility.jobs.empty());
+    EXPECT_TRUE(w.Picture2.Picture.empty());
+    const auto& shown = w.Picture2.canvas().drawing();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::get<TextShape>(shown[0].figure).text, "Podgląd raportu nie mógł zostać przygotowany.");
+}
+
 TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailures)
 {
     MorvoWynOK& w = open();
@@ -298,7 +315,7 @@ TEST_F(RingResultsWindow, AnExportThatCannotBeWrittenIsTold)
     inputs.expect(kLabelPrompt, "S-2");
     MorvoWynOK w(k, saving, input, dir.path());
     w.Load();
-    messages.expect("Nie można zapisać pliku \"" + file + "\".");
+    messages.expect("Nie można zapisać pliku \"" + file + "\": folder nie istnieje (No such file or directory).");
     w.menuClick(w.mnuZapisztxt);
     EXPECT_TRUE(messages.allShown());
     EXPECT_FALSE(fs::exists(dir / "brak"));

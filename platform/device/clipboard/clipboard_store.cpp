@@ -1,27 +1,14 @@
 #include "device/clipboard/clipboard_store.h"
 
+#include "process/work_folder.h"
 #include "text/text_file.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvo::device {
-
-namespace {
-
-// A folder that exists or is made here, is no link, belongs to the user and is closed to others.
-bool isPrivateFolder(const std::filesystem::path& folder)
-{
-    ::mkdir(folder.c_str(), 0700);
-    struct stat status {};
-    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
-           (status.st_mode & 077) == 0;
-}
-
-}  // namespace
 
 ClipboardStore::ClipboardStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
@@ -32,7 +19,7 @@ std::optional<ClipboardStore> ClipboardStore::forCurrentUser()
                                              ? std::filesystem::path(runtime) / "morvo-clipboard"
                                              : std::filesystem::path("/tmp") /
                                                    ("morvo-clipboard-" + std::to_string(::getuid()));
-    if (!isPrivateFolder(folder)) return std::nullopt;
+    if (makePrivateFolder(folder)) return std::nullopt;
     return ClipboardStore(folder);
 }
 
@@ -49,7 +36,7 @@ void ClipboardStore::putPendingMetafile() const
 {
     std::error_code error;
     std::filesystem::rename(pendingMetafileFile(), metafileFile(), error);
-    if (error) throw FileWriteError("Cannot replace \"" + metafileFile().string() + "\": " + error.message());
+    if (error) throw FileWriteError("Cannot replace", metafileFile(), error);
 }
 
 std::optional<std::string> ClipboardStore::enhancedMetafile() const

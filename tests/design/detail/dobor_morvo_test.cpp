@@ -197,6 +197,18 @@ TEST_F(AnchorDialog, OkWritesTheBlockOfTheTabShown)
     }
 }
 
+// A drawing that cannot be saved (a full disk) is told, so no report shows an older one unsaid.
+TEST_F(AnchorDialog, ADrawingThatCannotBeSavedIsTold)
+{
+    std::filesystem::create_directory(dir / "Szkick.bmp");
+    Dobor_morvo& w = open(24, 2, "50");
+    messages.expect("Nie można zapisać rysunku kotwy \"" + (dir / "Szkick.bmp").string() +
+                    "\": w miejscu pliku stoi folder (Is a directory).");
+    w.click(w.cmdOK);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(w.unloaded());
+}
+
 TEST_F(AnchorDialog, OpeningEmptiesTheBlockSoACancelLeavesNone)
 {
     open(24, 2, "50").click(dialog->cmdOK);

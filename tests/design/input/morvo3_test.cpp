@@ -301,17 +301,26 @@ TEST_P(EndingTheProgram, SavesTheSettingsThenEnds)
     EXPECT_EQ(saved->at(6).substr(0, 2), " 2");
 }
 
-TEST_P(EndingTheProgram, KeepsRunningWhenTheSettingsCannotBeWritten)
+// The user is told why and chooses: stay, so the settings are not lost, or end without them.
+TEST_P(EndingTheProgram, SettingsThatCannotBeWrittenAreToldAndTheUserChoosesWhetherItEnds)
 {
     writeLanguage("Morvopl.txt");
     Morvo3& f = start();
     std::filesystem::create_directory(dir / kSettingsFileName);  // the file cannot replace it
-    messages.expect("Nie można zapisać ustawień w pliku Morvo.cfg. Program nie zostanie "
-                    "zamknięty, aby ich nie utracić.");
+    const std::string told = "Nie można zapisać ustawień w pliku Morvo.cfg: w miejscu pliku stoi folder "
+                             "(Is a directory).\r\nCzy zakończyć program bez zapisania ustawień?";
+    messages.expect(told, MsgAnswer::No);
     end(f);
     EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(messages.shown().back().buttons, MsgButtons::YesNo);
     EXPECT_FALSE(display.ended());
     EXPECT_TRUE(f.loaded());
+
+    messages.expect(told, MsgAnswer::Yes);
+    end(f);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(display.ended());
+    EXPECT_TRUE(f.unloaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Morvo3, EndingTheProgram,

@@ -119,6 +119,31 @@ TEST(Settings, AGivenRatioKeepsItsHundredthsOverRestarts)
     }
 }
 
+// A given n edited into the file by hand: one the form would refuse (outside 1 to 50) is refused
+// and n stays at its default 6; one it accepts is taken. Either way the value read is written
+// and read again unchanged.
+TEST(Settings, AGivenRatioEditedByHandIsReadWrittenAndReadAgainUnchanged)
+{
+    for (const auto& [stored, n] : {std::pair{"44444437", 6.0f}, {"5001", 6.0f}, {"99", 6.0f}, {"5000", 50.0f},
+                                    {"100", 1.0f}, {"759", 7.59f}}) {
+        SCOPED_TRACE(stored);
+        TempDir dir;
+        MorvoK k = exampleState();
+        Zapisz_konfiguracje(k, dir.path(), dir.path());
+        auto lines = savedLines(dir);
+        lines[5] = std::string(" 1            ") + stored;
+        writeTextLines(dir / kSettingsFileName, lines);
+        MorvoK first;
+        Czytaj_konfiguracje(first, dir.path());
+        EXPECT_EQ(first.n_Eb, n);
+        Zapisz_konfiguracje(first, dir.path(), dir.path());
+        MorvoK again;
+        Czytaj_konfiguracje(again, dir.path());
+        EXPECT_EQ(again.n_Eb, first.n_Eb);
+        EXPECT_EQ(again.Tryb_n, 1);
+    }
+}
+
 TEST(Settings, WriteThenReadTable)
 {
     const RoundTrip cases[] = {

@@ -176,6 +176,22 @@ TEST_F(ResultsWindow, AUtilityThatCannotRunOrGivesNoPictureIsTold)
     EXPECT_TRUE(messages.allShown());
 }
 
+// A preview that cannot be saved (a full disk) is told in words naming the file, and the window
+// does not pass off an empty preview as the report: its preview area says that it is missing.
+TEST_F(ResultsWindow, APreviewPictureThatCannotBeWrittenIsToldAndThePreviewAreaSaysItIsMissing)
+{
+    std::filesystem::create_directory(dir / "clipboard");
+    std::filesystem::create_directory(dir / "Morvodes_podglad.bmp");
+    messages.expect("Nie można zapisać pliku \"" + (dir / "Morvodes_podglad.bmp").string() +
+                    "\": w miejscu pliku stoi folder (Is a directory).");
+    MorvoWyn& w = open();
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(w.Picture2.Picture.empty());
+    const auto& shown = w.Picture2.canvas().drawing();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::get<TextShape>(shown[0].figure).text, "Podgląd raportu nie mógł zostać przygotowany.");
+}
+
 TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
 {
     std::filesystem::create_directory(dir / "clipboard");
@@ -452,8 +468,10 @@ TEST_F(ResultsExports, AFileThatCannotBeWrittenIsToldAndLeavesNothingBehind)
     std::filesystem::create_directory(dir / "taken.rtf");
     writeBytes(dir / "taken.rtf" / "inside", "kept");
     for (const auto& c : kExports) {
-        for (const auto& file : {dir / "taken.rtf", dir / "none" / "Wyniki.rtf"}) {
-            messages.expect("Nie można zapisać pliku \"" + file.string() + "\".");
+        for (const auto& [file, reason] :
+             {std::pair{dir / "taken.rtf", "w miejscu pliku stoi folder (Is a directory)"},
+              std::pair{dir / "none" / "Wyniki.rtf", "folder nie istnieje (No such file or directory)"}}) {
+            messages.expect("Nie można zapisać pliku \"" + file.string() + "\": " + reason + ".");
             exportTo(c, file.string());
             EXPECT_TRUE(messages.allShown());
         }

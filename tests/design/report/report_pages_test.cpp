@@ -47,7 +47,7 @@ struct Copy {
           results{services.forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile,
                   real.words},
           work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture}),
-          input(k, services.forms, programDir, [this] { s.display.show(window.get()); }, work.path()),
+          input(k, services.forms, programDir, [this] { s.display.show(window.get()); }, &work),
           window([this, programDir] {
               return std::make_unique<MorvoWyn>(k, results, input, input.cmbStal, programDir, work.path());
           })

@@ -14,6 +14,7 @@
 #include "report/artwork.h"
 #include "report/morvowyn.h"
 #include "support/format_locale_guard.h"
+#include "support/plate_form_input.h"
 #include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
 #include "support/private_cups.h"
@@ -62,16 +63,7 @@ protected:
         addBolts(k, BoltPattern::Four, 500, 400, 24);
         addBolts(k, BoltPattern::Four, 500, 150, 24);
         input->Text9.Text = Lista_srub(k);
-        const std::array<std::array<const char*, 5>, 2> loads = {{{"200", "150", "30", "10", "5"},
-                                                                  {"1500", "20", "10", "0", "0"}}};
-        for (int row = 0; row < 2; ++row) {
-            input->Text6[row].Text = loads[row][0];
-            input->Text7[row].Text = loads[row][1];
-            input->Text8[row].Text = loads[row][2];
-            input->Text5[row].Text = loads[row][3];
-            input->Text10[row].Text = loads[row][4];
-        }
-        input->Text1.Text = "2";
+        test::enterLoads(*input, {{"200", "150", "30", "10", "5"}, {"1500", "20", "10", "0", "0"}});
         inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-1");
         input->click(input->cmdOblicz);
     }

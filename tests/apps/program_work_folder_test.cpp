@@ -1,0 +1,207 @@
+// The programs' work folders in the user's own environment, with the real print utility and a
+// program directory whose path has letters code page 1250 lacks: a temporary folder whose path
+// the job files cannot carry or that is missing, and a work folder that a cleaner removed while
+// the program ran.
+#include "common/file_messages.h"
+#include "common/messages.h"
+#include "forms/form_instance.h"
+#include "input/bolt_layout.h"
+#include "input/morvo3.h"
+#include "program_work_folder.h"
+#include "qt/qt_renderer.h"
+#include "radial/morvo3ok.h"
+#include "radial/morvokok.h"
+#include "radial/morvowynok.h"
+#include "radial/ring_report.h"
+#include "report/artwork.h"
+#include "report/morvowyn.h"
+#include "report/report_blocks.h"
+#include "ring_form_input.h"
+#include "support/environment_guard.h"
+#include "support/format_locale_guard.h"
+#include "support/plate_form_input.h"
+#include "support/print_utility_in_process.h"
+#include "support/scripted_services.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+
+namespace morvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShipped = MORVO_PROGRAM_DIR;
+constexpr const char* kLabelPrompt = "Podaj oznaczenie stopy (max 32 znaki)";
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The program directory of a copy of the programs, its path with letters code page 1250 lacks,
+// and the temporary folder it is started with.
+class ProgramsInTheirEnvironment : public ::testing::Test, protected test::ScriptedServices<QtRenderer> {
+protected:
+    ProgramsInTheirEnvironment()
+    {
+        fs::create_directory(programDir);
+        for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "gkrys0.bmp", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp",
+                                 "Kotwa3.bmp", "Morvopl.txt", "Morvoplok.txt"})
+            fs::create_symlink(kShipped / file, programDir / file);
+    }
+
+    void startWithTemporaryFolder(const fs::path& temporary)
+    {
+        environment.set("TMPDIR", temporary.string());
+        work.emplace(program(), programDir, reportPictures());
+    }
+
+    virtual std::string program() const = 0;
+    virtual std::vector<std::string> reportPictures() const = 0;
+
+    test::TempDir dir;
+    const fs::path programDir = dir / "программа Morvo";
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    test::RealPrintServices real{forms};
+    test::EnvironmentGuard environment;
+    std::optional<ProgramWorkFolder> work;
+};
+
+class MainProgram : public ProgramsInTheirEnvironment {
+protected:
+    std::string program() const override { return "Morvodes"; }
+    std::vector<std::string> reportPictures() const override { return {kGeneralDrawingFile, kNoSketchPicture}; }
+
+    // Two load cases on a 1200 x 1000 mm plate with eight M24 bolts, through the input form.
+    void compute()
+    {
+        if (!input) {
+            input = std::make_unique<Morvo3>(k, forms, programDir, [this] { display.show(window.get()); }, &*work);
+            display.show(*input);
+            addBolts(k, BoltPattern::Four, 500, 400, 24);
+            addBolts(k, BoltPattern::Four, 500, 150, 24);
+            input->Text9.Text = Lista_srub(k);
+        }
+        input->Text3.Text = "1200";
+        input->Text4.Text = "1000";
+        input->txtNr_strony.Text = "5";
+        test::enterLoads(*input, {{"200", "150", "30", "10", "5"}, {"1500", "20", "10", "0", "0"}});
+        inputs.expect(kLabelPrompt, "Stopa S-1");
+        input->click(input->cmdOblicz);
+    }
+
+    // The preview came from the print utility: a picture of the report, not the words saying
+    // that it is missing.
+    void expectThePreview()
+    {
+        ASSERT_TRUE(messages.allShown());
+        MorvoWyn& w = window.get();
+        ASSERT_FALSE(w.Picture2.Picture.empty());
+        EXPECT_EQ(w.Picture2.Picture.parent_path(), work->path());
+        EXPECT_GT(test::inkedRows(QImage(QString::fromStdString(w.Picture2.Picture.string()))), 300);
+    }
+
+    std::string toldWhereTheFilesGo(const fs::path& temporary, const std::string& reason) const
+    {
+        return "Folder tymczasowy \"" + temporary.string() + "\" nie nadaje się na pliki robocze programu: " + reason +
+               ".\r\nPliki robocze są zapisywane w folderze \"" + work->path().string() +
+               "\" i usuwane po zakończeniu programu.";
+    }
+
+    MorvoK k;
+    std::unique_ptr<Morvo3> input;
+    FormInstance<MorvoWyn> window{
+        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, programDir, work->path()); }};
+};
+
+// The job files are code page 1250 text: the work folder goes where their paths read back
+// exactly, and the user is told where.
+TEST_F(MainProgram, ATemporaryFolderWithLettersTheJobFilesCannotCarryGivesWayAndTheReportIsPreviewed)
+{
+    const fs::path temporary = dir / "Пример";
+    fs::create_directory(temporary);
+    startWithTemporaryFolder(temporary);
+    EXPECT_EQ(work->path().parent_path(), fs::path(std::getenv("XDG_RUNTIME_DIR")));
+    messages.expect(toldWhereTheFilesGo(
+        temporary, "ścieżka zawiera znaki, których pliki zadań drukowania nie mogą zapisać"));
+    tellWhereWorkFilesGo(messages, *work, kProgramTitle);
+    compute();
+    expectThePreview();
+    EXPECT_TRUE(namesIn(temporary).empty());
+}
+
+// Nothing is written into the program directory, and a result file left there by an old run
+// does not set the first page.
+TEST_F(MainProgram, AMissingTemporaryFolderGivesWayAndTheProgramDirectoryStaysAsItWas)
+{
+    writeTextLines(programDir / "W_X.txt", {"1 2"});
+    const auto before = namesIn(programDir);
+    startWithTemporaryFolder(dir / "brak");
+    messages.expect(toldWhereTheFilesGo(dir / "brak", "folder nie istnieje (No such file or directory)"));
+    tellWhereWorkFilesGo(messages, *work, kProgramTitle);
+    compute();
+    expectThePreview();
+    const fs::path workPath = work->path();
+    MorvoWyn& w = window.get();
+    w.menuClick(w.mnuKoniec);
+    EXPECT_TRUE(display.ended());
+    work.reset();
+    EXPECT_FALSE(fs::exists(workPath));
+    auto after = before;
+    after.insert("Morvo.cfg");
+    EXPECT_EQ(namesIn(programDir), after);
+    EXPECT_EQ(readTextLines(programDir / "Morvo.cfg").value().at(1).substr(0, 2), " 5");
+}
+
+TEST_F(MainProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextComputation)
+{
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+    window.get().menuClick(window.get().mnuPowrot);
+    fs::remove_all(work->path());
+    compute();
+    expectThePreview();
+}
+
+class RingProgram : public ProgramsInTheirEnvironment {
+protected:
+    std::string program() const override { return "Morvorad"; }
+    std::vector<std::string> reportPictures() const override { return {kRingForcesFile, kWholeRingPicture}; }
+
+    MorvoKOK k;
+    std::unique_ptr<Morvo3OK> input;
+    FormInstance<MorvoWynOK> window{
+        [this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, programDir, work->path()); }};
+};
+
+TEST_F(RingProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextComputation)
+{
+    startWithTemporaryFolder(dir.path());
+    input = std::make_unique<Morvo3OK>(k, forms, programDir, [this] { display.show(window.get()); }, &*work);
+    display.show(*input);
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(work->path());
+        test::enterRing(*input, {{"500", "300", "20"}}, 3);
+        inputs.expect(kLabelPrompt, "Stopa P-1");
+        input->click(input->cmdOblicz);
+        ASSERT_TRUE(messages.allShown());
+        MorvoWynOK& w = window.get();
+        EXPECT_EQ(w.Picture2.Picture.parent_path(), work->path());
+        EXPECT_TRUE(fs::exists(work->path() / kRingSketchFileName));
+        w.menuClick(w.mnuPowrot);
+    }
+}
+
+}  // namespace
+}  // namespace morvo
