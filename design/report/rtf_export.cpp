@@ -148,7 +148,6 @@ private:
     // stays with the first case.
     void plateBlockB()
     {
-        body_.beginKeep();
         plateHead();
         int line = 2;
         for (int slot = 1; slot <= 8; ++slot) {
@@ -170,7 +169,6 @@ private:
     // 5 and 6 that begin with their title are joined to the next line.
     void plateBlockA()
     {
-        body_.beginKeep();
         plateHead();
         int placed = 0, last = 2, firstUnwritten = 2;
         std::vector<int> joins;
@@ -209,9 +207,11 @@ private:
         }
     }
 
+    // The blank first line, then the title, which opens the block that the first case closes.
     void plateHead()
     {
         body_.text(k_.Linie_blachy[0]);
+        body_.beginKeep();
         body_.underlined(k_.Linie_blachy[1]);
         body_.text("");
         body_.text(k_.Linie_blachy[2]);

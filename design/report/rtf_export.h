@@ -54,7 +54,8 @@ public:
     void omegaText(const std::string& text, const std::string& subscript, const std::string& tail);
     // The picture joins the row of pictures written before the next text.
     void picture(const std::string& file, RtfBox box);
-    // What is written from here to endKeep stays on one page.
+    // What is written from here to the next endKeep stays on one page; a beginKeep before that
+    // endKeep continues the block.
     void beginKeep();
     void endKeep();
     // The paragraphs from here to endBlock are the lines of a block with the sketch at their right.
