@@ -74,10 +74,11 @@ protected:
         return blocks;
     }
 
-    // Every line of every block found, each block whole on one page with a blank line after the
-    // block before it there.
+    // Nothing drawn into the header, every line of every block found, each block whole on one
+    // page with a blank line after the block before it there.
     void expectBlocksWhole(const std::vector<RecordedPage>& pages, double pixelsPerMm)
     {
+        EXPECT_EQ(test::drawnIntoTheHeader(pages, window.get().report.Nagl), std::vector<std::string>{});
         const auto placement = test::placeBlocks(pages, reportBlocks());
         EXPECT_EQ(placement.faults, std::vector<std::string>{});
         for (std::size_t b = 1; b < placement.blocks.size(); ++b) {
@@ -127,7 +128,6 @@ TEST_F(RingPages, TheAnchorBlockStaysWithItsDrawingBelowTheHeaderOfPageTwo)
     for (std::size_t output = 0; output < outputs.size(); ++output) {
         const auto& pages = outputs[output];
         ASSERT_GE(pages.size(), 2u);
-        EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
         expectBlocksWhole(pages, output == 0 ? 96 / 25.4 : 10.0);
         const int anchorPage = pageOf(pages, k.Linie_dobor[1]);
         ASSERT_GE(anchorPage, 0);
@@ -143,12 +143,10 @@ TEST_F(RingPages, EachOfSixCasesStaysOnOnePage)
 {
     compute({{"1000", "50", "10"}, {"200", "350", "60"}, {"300", "250", "120"}, {"400", "320", "50"},
              {"250", "280", "20"}, {"600", "200", "10"}});
-    MorvoWynOK& w = window.get();
     const auto outputs = printedPages();
     for (std::size_t output = 0; output < outputs.size(); ++output) {
         const auto& pages = outputs[output];
         ASSERT_GE(pages.size(), 2u);
-        EXPECT_EQ(test::drawnIntoTheHeader(pages, w.report.Nagl), std::vector<std::string>{});
         expectBlocksWhole(pages, output == 0 ? 96 / 25.4 : 10.0);
         if (output == 1) {
             for (int gap : test::bodyGapsBelowTheFrame(pages)) {
@@ -186,19 +184,7 @@ TEST_F(RingPages, ThePrintedLoadTableStandsInColumns)
     const auto table = test::loadTableColumns(test::drawnWords(pages[0], face), {"N", "M1", "Vx"}, k.Teksty[15]);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->headings.size(), 3u);
-    for (std::size_t c = 0; c < 3; ++c) {
-        SCOPED_TRACE(table->headings[c].text);
-        const auto& cells = table->cells[c];
-        ASSERT_EQ(cells.size(), 3u);
-        const auto [shortest, longest] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-            return a.right < b.right;
-        });
-        EXPECT_LE(longest->right - shortest->right, 10) << "values end apart";
-        int left = cells[0].left;
-        for (const auto& cell : cells) left = std::min(left, cell.left);
-        EXPECT_GE(table->headings[c].left, left - 20);
-        EXPECT_LE(table->headings[c].right, longest->right + 20);
-    }
+    EXPECT_EQ(test::columnFaults(*table, 3, 10.0), std::vector<std::string>{});  // 10 pixels to the millimetre
 }
 
 }  // namespace

@@ -178,4 +178,30 @@ inline std::optional<LoadTableColumns> loadTableColumns(const std::vector<DrawnW
     return table;
 }
 
+// What keeps the table from its columns, on a page of the given pixels to the millimetre: a
+// column without rows cells, values that end more than a millimetre apart, a heading more than
+// 2 mm off its column.
+inline std::vector<std::string> columnFaults(const LoadTableColumns& table, std::size_t rows, double pixelsPerMm)
+{
+    std::vector<std::string> faults;
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        const DrawnWord& heading = table.headings[c];
+        const auto& cells = table.cells.at(c);
+        if (cells.size() != rows) {
+            faults.push_back(heading.text + ": " + std::to_string(cells.size()) + " values");
+            continue;
+        }
+        int left = cells[0].left, shortest = cells[0].right, longest = cells[0].right;
+        for (const auto& cell : cells) {
+            left = std::min(left, cell.left);
+            shortest = std::min(shortest, cell.right);
+            longest = std::max(longest, cell.right);
+        }
+        if (longest - shortest > pixelsPerMm) faults.push_back(heading.text + ": values end apart");
+        if (heading.left < left - 2 * pixelsPerMm || heading.right > longest + 2 * pixelsPerMm)
+            faults.push_back(heading.text + ": heading off its column");
+    }
+    return faults;
+}
+
 }  // namespace morvo::test

@@ -16,6 +16,7 @@
 #include "report/report_blocks.h"
 #include "support/format_locale_guard.h"
 #include "support/detail_dialog_answers.h"
+#include "support/plate_form_input.h"
 #include "support/print_utility_in_process.h"
 #include "support/printed_report.h"
 #include "support/recording_utility.h"
@@ -34,7 +35,7 @@ using test::RecordedPage;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
 constexpr const char* kLabelPrompt = "Podaj oznaczenie stopy (max 32 znaki)";
-using Loads = std::vector<std::array<const char*, 5>>;
+using Loads = test::PlateLoads;
 const Loads kSixCases = {{{"200", "150", "30", "10", "5"}, {"1500", "20", "10", "0", "0"}, {"300", "200", "50", "0", "0"},
                           {"500", "100", "80", "0", "0"}, {"250", "180", "20", "0", "0"}, {"800", "60", "40", "0", "0"}}};
 
@@ -65,14 +66,7 @@ struct Copy {
             addBolts(k, BoltPattern::Four, 500, 150, 24);
         }
         input.Text9.Text = Lista_srub(k);
-        for (std::size_t row = 0; row < loads.size(); ++row) {
-            input.Text6[row].Text = loads[row][0];
-            input.Text7[row].Text = loads[row][1];
-            input.Text8[row].Text = loads[row][2];
-            input.Text5[row].Text = loads[row][3];
-            input.Text10[row].Text = loads[row][4];
-        }
-        input.Text1.Text = std::to_string(loads.size());
+        test::enterLoads(input, loads);
         s.inputs.expect(kLabelPrompt, "Stopa S-1");
         input.click(input.cmdOblicz);
         ASSERT_TRUE(s.messages.allShown());
@@ -240,19 +234,7 @@ TEST_F(ReportPages, ThePrintedLoadTableStandsInColumns)
                                               copy.k.Teksty[15]);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->headings.size(), 5u);
-    for (std::size_t c = 0; c < 5; ++c) {
-        SCOPED_TRACE(table->headings[c].text);
-        const auto& cells = table->cells[c];
-        ASSERT_EQ(cells.size(), 3u);
-        const auto [shortest, longest] = std::minmax_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-            return a.right < b.right;
-        });
-        EXPECT_LE(longest->right - shortest->right, 10) << "values end apart";
-        int left = cells[0].left;
-        for (const auto& cell : cells) left = std::min(left, cell.left);
-        EXPECT_GE(table->headings[c].left, left - 20);
-        EXPECT_LE(table->headings[c].right, longest->right + 20);
-    }
+    EXPECT_EQ(test::columnFaults(*table, 3, 10.0), std::vector<std::string>{});  // 10 pixels to the millimetre
 }
 
 TEST_F(ReportPages, OnlyAPrintOrAMetafileSaveMovesThePageNumberOn)
