@@ -30,8 +30,6 @@ namespace morvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::pageOf;
-using test::RecordedPage;
 
 const fs::path kShipped = MORVO_PROGRAM_DIR;
 constexpr const char* kLabelPrompt = "Podaj oznaczenie stopy (max 32 znaki)";
