@@ -40,7 +40,7 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
-      morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
+      morvofi_([this] { return std::make_unique<Morvofi>(k, s_, [this] { return typedPlate(); }); }),
       kgm8_([this] { return std::make_unique<KGM8>(k, s_); }),
       statykaS_([this] { return std::make_unique<StatykaS>(k, s_, *this, programDir_); })
 {
