@@ -82,6 +82,7 @@ void Morvo3::layOutGeneralPage()
     add(Label9, "Label9", pixels(16, 150, 210, 20), page, p).Caption = "Kotwy ze stali:";
     add(cmbStal, "cmbStal", pixels(232, 146, 250, 24), page, p).ToolTipText =
         "Wybierz z listy stal dla śrub";
+    cmbBeton.style = cmbStal.style = ComboBox::Style::DropdownList;
     cmbStal.setText("Wybierz stal śrub");
     field(Label3, "Label3", "Es/Eb:", Text2, "Text2", 5, "6", "");
 
