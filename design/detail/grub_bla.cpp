@@ -126,7 +126,6 @@ void Grub_bla::layOut()
     cmdOK.ToolTipText = "Dopisanie wszystkich oszacowań i powrót do okna wyników";
     add(cmdAnuluj, "cmdAnuluj", pixels(832, 586, 200, 30)).Caption = "Anuluj wszystko";
     cmdAnuluj.ToolTipText = "Anulowanie wszystkich obliczeń - powrót do okna wyników";
-    cmdOK.Default = true;
     cmdAnuluj.Cancel = true;
 }
 
@@ -154,6 +153,7 @@ void Grub_bla::layOutCase(int slot, CommandButton& compute, const std::string& c
     add(compute, computeName, pixels(12, 250, 150, 30), tabs, p.page).Caption =
         "Oblicz (" + std::string(p.caseName) + ")";
     compute.ToolTipText = "Obliczenie grubości blachy dla tego warunku";
+    compute.Default = true;  // Enter in the case's fields computes it; only OK ends the dialog
     const int i = slot - 1;
     add(Label8[i], indexed("Label8", i), pixels(12, 296, 400, 20), tabs, p.page).Caption = kWanted;
     Label8[i].ToolTipText = "Grubość blachy wynikająca z tego warunku";
