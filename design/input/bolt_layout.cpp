@@ -82,8 +82,8 @@ std::optional<std::string> beyondEdge(const Circle& bolt, double position, const
         return name + " nie mieści się na płycie: jej średnica jest większa od " + side + " = " +
                numberText(plateSide) + " mm.";
     if (std::fabs(position) > limit)
-        return name + " musi leżeć cała na płycie: jej współrzędna " + axis + " musi wynosić od " + numberText(-limit) +
-               " do " + numberText(limit) + " mm.";
+        return name + " musi leżeć cała na płycie: jej współrzędna " + axis + " musi wynosić od " +
+               numberText(-limit) + " do " + numberText(limit) + " mm.";
     return std::nullopt;
 }
 

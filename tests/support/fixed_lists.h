@@ -14,7 +14,8 @@ inline void expectListsRefuseTypedText(Form& form)
         auto* list = dynamic_cast<ComboBox*>(control);
         if (!list) continue;
         SCOPED_TRACE(list->Name);
-        if (auto* tabs = dynamic_cast<TabControl*>(list->Container)) form.selectTab(*tabs, static_cast<Integer>(list->Page));
+        if (auto* tabs = dynamic_cast<TabControl*>(list->Container))
+            form.selectTab(*tabs, static_cast<Integer>(list->Page));
         const std::string text = list->Text();
         const Integer index = list->ListIndex();
         form.edit(*list, "S235");

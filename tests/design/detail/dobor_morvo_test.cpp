@@ -142,8 +142,8 @@ TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
 }
 
 // A thickness outside 0 to 1000 mm is refused with the range and asked again, so the anchor and
-// the report's last line carry only the thickness accepted. M30 hooked: 1330 + tpg + 70 + Lh, Lh = π/2 (150 + 30) + 150 = 432,
-// rounded to 50 mm.
+// the report's last line carry only the thickness accepted. M30 hooked: 1330 + tpg + 70 + Lh,
+// Lh = π/2 (150 + 30) + 150 = 432, rounded to 50 mm.
 TEST_F(AnchorDialog, ThicknessOutsideItsRangeIsAskedAgain)
 {
     struct Case {

@@ -4,7 +4,6 @@
 #include "support/blank_renderer.h"
 #include "support/format_locale_guard.h"
 #include "support/temp_dir.h"
-#include "text/text_file.h"
 
 #include <QApplication>
 #include <QKeyEvent>
