@@ -74,7 +74,8 @@ void Morvo3OK::layOutGeneralPage()
     add(Label8, "Label8", pixels(16, 150, 270, 20), page, p).Caption = "Beton:";
     add(cmbBeton, "cmbBeton", pixels(292, 146, 100, 24), page, p).style = ComboBox::Style::DropdownList;
     add(Label9, "Label9", pixels(16, 182, 270, 20), page, p).Caption = "Kotwy ze stali:";
-    add(cmbStal, "cmbStal", pixels(292, 178, 250, 24), page, p).setText("Wybierz stal śrub");
+    add(cmbStal, "cmbStal", pixels(292, 178, 250, 24), page, p).style = ComboBox::Style::DropdownList;
+    cmbStal.setText("Wybierz stal śrub");
 
     add(frmTyp_stopy, "frmTyp_stopy", pixels(16, 230, 210, 82), page, p).Caption = "Typ stopy";
     add(Option1[0], "Option1(0)", pixels(14, 26, 180, 22), &frmTyp_stopy).Caption = "Betonowa";

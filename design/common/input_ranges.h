@@ -32,6 +32,8 @@ inline constexpr FieldRange kRingBoltCountRange{"Liczba śrub na obwodzie", 1, 5
 inline constexpr FieldRange kRingAxialForceRange{"N [kN]", 0, 100000, true};
 inline constexpr FieldRange kRingMomentRange{"M [kNm]", -100000, 100000};
 inline constexpr FieldRange kRingShearRange{"V [kN]", -100000, 100000};
+// The plate and grout under an anchor's nut, mm.
+inline constexpr FieldRange kAnchorThicknessRange{"Łączna grubość blachy czołowej i podlewki w mm", 0, 1000};
 // The user's own steel grades, MPa.
 inline constexpr FieldRange kDesignStrengthRange{"Wytrzymałość obliczeniowa", 50, 1500};
 inline constexpr FieldRange kTensileStrengthRange{"Wytrzymałość na rozciąganie", 50, 1500};

@@ -1,12 +1,12 @@
 #include "detail/dobor_morvo.h"
 
 #include "common/file_messages.h"
+#include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/report_files.h"
 #include "common/shared_procedures.h"
 #include "format/number_format.h"
 #include "runtime/conversions.h"
-#include "runtime/runtime_error.h"
 #include "text/text_file.h"
 
 #include <string>
@@ -110,17 +110,20 @@ void Dobor_morvo::Form_Load()
     chooseTab(d_);
 }
 
-// The typed thickness as a whole number of millimetres; 0 after telling the user that the text
-// is not one (a number beyond the whole-number range included); nothing when the box was closed.
+// The typed thickness as a whole number of millimetres; a number outside its range is told and
+// asked again; a text that is no number is told and taken as 0; nothing when the box was closed.
 std::optional<Integer> Dobor_morvo::askThickness()
 {
-    const auto answer = s_.inputBox.ask(InputRequest(kThicknessPrompt, c_.title));
-    if (!answer) return std::nullopt;
-    try {
-        return textToInteger(*answer);
-    } catch (const RuntimeError&) {
-        s_.messageBox.show(Message(std::string(kNotANumber) + "\r\nPrzyjęto wartość ZERO."));
-        return 0;
+    for (;;) {
+        const auto answer = s_.inputBox.ask(InputRequest(kThicknessPrompt, c_.title));
+        if (!answer) return std::nullopt;
+        const auto typed = parseNumber(*answer);
+        if (!typed) {
+            s_.messageBox.show(Message(std::string(kNotANumber) + "\r\nPrzyjęto wartość ZERO."));
+            return 0;
+        }
+        if (kAnchorThicknessRange.contains(*typed)) return toInteger(*typed);
+        s_.messageBox.show(Message(kAnchorThicknessRange.message()));
     }
 }
 

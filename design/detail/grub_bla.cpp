@@ -97,7 +97,9 @@ void Grub_bla::layOut()
                 {Text2[5], "Text2(5)", "Położenie kotwy: wymiar a", mm},
                 {Text2[6], "Text2(6)", "Położenie kotwy: wymiar c", mm},
                 {Text3[6], "Text3(6)", "Siła w kotwie (S)", kN}});
-    add(cmbProfil, "cmbProfil", pixels(12, 20, 250, 24), &SSTab1, kSlotPages[4].page).setText("Wybierz profil słupa");
+    add(cmbProfil, "cmbProfil", pixels(12, 20, 250, 24), &SSTab1, kSlotPages[4].page).style =
+        ComboBox::Style::DropdownList;
+    cmbProfil.setText("Wybierz profil słupa");
     layOutCase(4, cmdOblicz4, "cmdOblicz4", {{Text3[2], "Text3(2)", "Max. naprężenia pod blachą", MPa}}, 1);
     layOutCase(2, cmdOblicz2, "cmdOblicz2",
                {{Text2[1], "Text2(1)", "Długość wspornika (odległość krawędzi blachy od krawędzi spoiny)", mm},
@@ -114,7 +116,8 @@ void Grub_bla::layOut()
     }
 
     add(lblStalb, "lblStalb", pixels(16, 550, 150, 20)).Caption = "Gatunek stali blachy :";
-    add(cmbStalb, "cmbStalb", pixels(170, 546, 300, 24)).setText("Wybierz gatunek  stali");
+    add(cmbStalb, "cmbStalb", pixels(170, 546, 300, 24)).style = ComboBox::Style::DropdownList;
+    cmbStalb.setText("Wybierz gatunek  stali");
     add(Label10[0], "Label10(0)", pixels(500, 550, 170, 20)).Caption = "Przyjęto grubość blachy = ";
     add(Text4, "Text4", pixels(672, 546, 60, 24)).ToolTipText =
         "Grubość blachy po uwzględnieniu wszystkich obliczonych warunków";
@@ -123,7 +126,6 @@ void Grub_bla::layOut()
     cmdOK.ToolTipText = "Dopisanie wszystkich oszacowań i powrót do okna wyników";
     add(cmdAnuluj, "cmdAnuluj", pixels(832, 586, 200, 30)).Caption = "Anuluj wszystko";
     cmdAnuluj.ToolTipText = "Anulowanie wszystkich obliczeń - powrót do okna wyników";
-    cmdOK.Default = true;
     cmdAnuluj.Cancel = true;
 }
 
@@ -151,6 +153,7 @@ void Grub_bla::layOutCase(int slot, CommandButton& compute, const std::string& c
     add(compute, computeName, pixels(12, 250, 150, 30), tabs, p.page).Caption =
         "Oblicz (" + std::string(p.caseName) + ")";
     compute.ToolTipText = "Obliczenie grubości blachy dla tego warunku";
+    compute.Default = true;  // Enter in the case's fields computes it; only OK ends the dialog
     const int i = slot - 1;
     add(Label8[i], indexed("Label8", i), pixels(12, 296, 400, 20), tabs, p.page).Caption = kWanted;
     Label8[i].ToolTipText = "Grubość blachy wynikająca z tego warunku";

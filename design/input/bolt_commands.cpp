@@ -25,7 +25,8 @@ void Morvo3::cmdDodaj2y_Click() { addBolts(BoltPattern::PairAboutY, "Podaj wspó
 void Morvo3::cmdDodaj4_Click() { addBolts(BoltPattern::Four, "Podaj współrzędne jednej z 4 śrub"); }
 
 // The dialog's position and diameter set out the bolts of the pattern; a dialog closed
-// without OK adds nothing, no command passes twenty bolts and no bolt may lie on another.
+// without OK adds nothing, no command passes twenty bolts and every bolt lies wholly on the
+// plate, none on another.
 void Morvo3::addBolts(BoltPattern pattern, const std::string& caption)
 {
     if (k.Liczba_srub + boltsOf(pattern) > MorvoK::kMaxBolts) {
@@ -38,8 +39,8 @@ void Morvo3::addBolts(BoltPattern pattern, const std::string& caption)
     dialog.confirmed = false;
     s_.display.showModal(dialog);
     if (!dialog.confirmed) return;
-    if (const auto overlap = overlappingBolt(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi)) {
-        s_.messageBox.show(Message(overlapMessage(*overlap), MsgIcon::Critical, kProgramErrorTitle));
+    if (const auto refusal = refusalOfAdding(k, typedPlate(), pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi)) {
+        s_.messageBox.show(Message(*refusal, MsgIcon::Critical, kProgramErrorTitle));
         return;
     }
     morvo::addBolts(k, pattern, k.Nowa_x, k.Nowa_y, k.Nowa_fi);
@@ -115,5 +116,13 @@ std::optional<int> Morvo3::askBoltNumber(const std::string& prompt, const std::s
 }
 
 void Morvo3::showBoltList() { Text9.Text = Lista_srub(k); }
+
+std::optional<PlateSize> Morvo3::typedPlate() const
+{
+    const auto length = parseNumber(Text3.Text), width = parseNumber(Text4.Text);
+    if (!length || !width || !kPlateLengthRange.contains(*length) || !kPlateWidthRange.contains(*width))
+        return std::nullopt;
+    return PlateSize{*length, *width};
+}
 
 }  // namespace morvo

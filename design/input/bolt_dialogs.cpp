@@ -3,7 +3,6 @@
 #include "calc/design_values.h"
 #include "common/messages.h"
 #include "common/shared_procedures.h"
-#include "input/bolt_layout.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -87,7 +86,8 @@ void Nowa_Sruba::cmdOK_Click()
     Hide();
 }
 
-Morvofi::Morvofi(MorvoK& state, const FormServices& services) : Form("Morvofi"), k(state), s_(services)
+Morvofi::Morvofi(MorvoK& state, const FormServices& services, std::function<std::optional<PlateSize>()> plate)
+    : Form("Morvofi"), k(state), s_(services), plate_(std::move(plate))
 {
     Caption = "Zmiana średnicy";
     Geometry.Width = pixels(0, 0, 300, 0).width;
@@ -116,8 +116,8 @@ void Morvofi::cmdOK_Click()
         return;
     }
     const Integer diameter = selectedDiameter(cmbFi);
-    if (const auto overlap = overlapAfterDiameterChange(k, k.Nr_sruby_zm, diameter)) {
-        s_.messageBox.show(Message(overlapMessage(*overlap), MsgIcon::Critical, kErrorTitle));
+    if (const auto refusal = refusalOfDiameterChange(k, plate_(), k.Nr_sruby_zm, diameter)) {
+        s_.messageBox.show(Message(*refusal, MsgIcon::Critical, kErrorTitle));
         return;
     }
     if (k.Nr_sruby_zm < 0) {

@@ -3,6 +3,10 @@
 #include "common/morvok.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
+#include "input/bolt_layout.h"
+
+#include <functional>
+#include <optional>
 
 namespace morvo {
 
@@ -32,10 +36,11 @@ private:
 };
 
 // A new diameter for bolt Nr_sruby_zm, or for every bolt when it is -1. A diameter that would
-// lay a bolt on another is refused and the dialog stays open.
+// lay a bolt partly off the plate, or on another, is refused and the dialog stays open.
 class Morvofi : public Form {
 public:
-    Morvofi(MorvoK& k, const FormServices& services);
+    // plate gives the plate size typed, when it is one.
+    Morvofi(MorvoK& k, const FormServices& services, std::function<std::optional<PlateSize>()> plate);
 
     Label Label1;
     ComboBox cmbFi;
@@ -50,6 +55,7 @@ protected:
 private:
     MorvoK& k;
     const FormServices& s_;
+    std::function<std::optional<PlateSize>()> plate_;
 };
 
 }  // namespace morvo

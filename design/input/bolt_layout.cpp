@@ -1,5 +1,7 @@
 #include "input/bolt_layout.h"
 
+#include "format/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -49,16 +51,57 @@ std::vector<Circle> presentBolts(const MorvoK& k)
     return bolts;
 }
 
+// A layout to check: the bolts from first on are the ones added or changed.
+struct Layout {
+    std::vector<Circle> bolts;
+    std::size_t first;
+};
+
 // The first bolt from first on that lies on one before it.
-std::optional<BoltOverlap> firstOverlap(const std::vector<Circle>& bolts, std::size_t first)
+std::optional<std::string> firstOverlap(const Layout& layout)
 {
-    for (std::size_t j = first; j < bolts.size(); ++j) {
+    const auto& bolts = layout.bolts;
+    for (std::size_t j = layout.first; j < bolts.size(); ++j) {
         for (std::size_t i = 0; i < j; ++i) {
             const Circle &a = bolts[j], &b = bolts[i];
-            if (std::hypot(a.x - b.x, a.y - b.y) < (a.d + b.d) / 2) return BoltOverlap{a.number, b.number};
+            if (std::hypot(a.x - b.x, a.y - b.y) < (a.d + b.d) / 2)
+                return "Śruba nr " + std::to_string(a.number) + " nachodziłaby na śrubę nr " +
+                       std::to_string(b.number) + ": odległość ich środków jest mniejsza od sumy promieni.";
         }
     }
     return std::nullopt;
+}
+
+// The bolt's refusal when along one axis it passes the plate's edge, whose side is named.
+std::optional<std::string> beyondEdge(const Circle& bolt, double position, const char* axis, const char* side,
+                                      double plateSide)
+{
+    const double limit = plateSide / 2 - bolt.d / 2;
+    const std::string name = "Śruba nr " + std::to_string(bolt.number) + " (M" + numberText(bolt.d) + ")";
+    if (limit < 0)
+        return name + " nie mieści się na płycie: jej średnica jest większa od " + side + " = " +
+               numberText(plateSide) + " mm.";
+    if (std::fabs(position) > limit)
+        return name + " musi leżeć cała na płycie: jej współrzędna " + axis + " musi wynosić od " +
+               numberText(-limit) + " do " + numberText(limit) + " mm.";
+    return std::nullopt;
+}
+
+std::optional<std::string> firstOffPlate(const Layout& layout, const PlateSize& plate)
+{
+    for (std::size_t j = layout.first; j < layout.bolts.size(); ++j) {
+        const Circle& bolt = layout.bolts[j];
+        if (auto refusal = beyondEdge(bolt, bolt.x, "x", "Lx", plate.length)) return refusal;
+        if (auto refusal = beyondEdge(bolt, bolt.y, "y", "Ly", plate.width)) return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> refusalOf(const Layout& layout, const std::optional<PlateSize>& plate)
+{
+    if (plate)
+        if (auto refusal = firstOffPlate(layout, *plate)) return refusal;
+    return firstOverlap(layout);
 }
 
 std::string wholeText(Single value) { return std::to_string(static_cast<long>(value)); }
@@ -79,36 +122,36 @@ void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diam
     }
 }
 
-std::string overlapMessage(const BoltOverlap& overlap)
+std::optional<std::string> refusalOfAdding(const MorvoK& k, const std::optional<PlateSize>& plate,
+                                           BoltPattern pattern, Integer x, Integer y, Integer diameter)
 {
-    return "Śruba nr " + std::to_string(overlap.bolt) + " nachodziłaby na śrubę nr " + std::to_string(overlap.other) +
-           ": odległość ich środków jest mniejsza od sumy promieni.";
-}
-
-std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
-                                           Integer diameter)
-{
-    std::vector<Circle> bolts = presentBolts(k);
+    Layout layout{presentBolts(k), static_cast<std::size_t>(k.Liczba_srub)};
     for (const auto& [bx, by] : positions(pattern, x, y))
-        bolts.push_back({static_cast<double>(bx), static_cast<double>(by), static_cast<double>(diameter),
-                         static_cast<int>(bolts.size()) + 1});
-    return firstOverlap(bolts, static_cast<std::size_t>(k.Liczba_srub));
+        layout.bolts.push_back({static_cast<double>(bx), static_cast<double>(by), static_cast<double>(diameter),
+                                static_cast<int>(layout.bolts.size()) + 1});
+    return refusalOf(layout, plate);
 }
 
-std::optional<BoltOverlap> overlapAfterDiameterChange(const MorvoK& k, int number, Integer diameter)
+std::optional<std::string> refusalOfDiameterChange(const MorvoK& k, const std::optional<PlateSize>& plate,
+                                                   int number, Integer diameter)
 {
-    std::vector<Circle> bolts = presentBolts(k);
+    Layout layout{presentBolts(k), 0};
+    auto& bolts = layout.bolts;
     if (number < 0) {
         for (Circle& bolt : bolts) bolt.d = diameter;
-        return firstOverlap(bolts, 0);
+        return refusalOf(layout, plate);
     }
     // The changed bolt last, so that it is the one checked against every other.
     std::rotate(bolts.begin() + number - 1, bolts.begin() + number, bolts.end());
     bolts.back().d = diameter;
-    return firstOverlap(bolts, bolts.size() - 1);
+    layout.first = bolts.size() - 1;
+    return refusalOf(layout, plate);
 }
 
-std::optional<BoltOverlap> overlappingBolts(const MorvoK& k) { return firstOverlap(presentBolts(k), 0); }
+std::optional<std::string> refusalOfLayout(const MorvoK& k, const PlateSize& plate)
+{
+    return refusalOf({presentBolts(k), 0}, plate);
+}
 
 void removeBolt(MorvoK& k, int number)
 {

@@ -20,22 +20,24 @@ int boltsOf(BoltPattern pattern);
 // Appends the bolts of the pattern, all of one diameter; the caller keeps within 20 bolts.
 void addBolts(MorvoK& k, BoltPattern pattern, Integer x, Integer y, Integer diameter);
 
-// Two bolts that lie on each other: their centres are closer than the sum of their radii. bolt
-// is the one added or changed, other the one it would lie on.
-struct BoltOverlap {
-    int bolt, other;
+// The plate the bolts stand on, length Lx along x and width Ly along y, in mm.
+struct PlateSize {
+    double length, width;
 };
-// The refusal that names both bolts.
-std::string overlapMessage(const BoltOverlap& overlap);
 
-// The first bolt of the pattern that would lie on another, the present bolts and the pattern's
-// own, numbered as it would be once added.
-std::optional<BoltOverlap> overlappingBolt(const MorvoK& k, BoltPattern pattern, Integer x, Integer y,
-                                           Integer diameter);
-// The first overlap a new diameter of bolt number would make, or of every bolt when number is -1.
-std::optional<BoltOverlap> overlapAfterDiameterChange(const MorvoK& k, int number, Integer diameter);
-// The first two bolts of the present layout that lie on each other.
-std::optional<BoltOverlap> overlappingBolts(const MorvoK& k);
+// Why a layout is refused, in the user's words: a bolt that would not lie wholly on the plate
+// (|x| + d/2 <= Lx/2, |y| + d/2 <= Ly/2), else one that would lie on another (their centres
+// closer than the sum of their radii), naming the bolt and its limit or both bolts. Without a
+// plate (its size not yet a number) only the overlap is checked.
+//
+// The bolts of the pattern, added to the present ones and numbered as they would be.
+std::optional<std::string> refusalOfAdding(const MorvoK& k, const std::optional<PlateSize>& plate,
+                                           BoltPattern pattern, Integer x, Integer y, Integer diameter);
+// A new diameter of bolt number, or of every bolt when number is -1.
+std::optional<std::string> refusalOfDiameterChange(const MorvoK& k, const std::optional<PlateSize>& plate,
+                                                   int number, Integer diameter);
+// The present layout.
+std::optional<std::string> refusalOfLayout(const MorvoK& k, const PlateSize& plate);
 
 // Removes bolt 1..Liczba_srub; the later ones move up a number.
 void removeBolt(MorvoK& k, int number);

@@ -9,7 +9,6 @@
 #include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/report_files.h"
-#include "format/number_format.h"
 #include "input/settings_file.h"
 #include "runtime/conversions.h"
 #include "text/text_file.h"
@@ -84,16 +83,8 @@ bool Morvo3::checkInput()
         s_.messageBox.show(stop("Długość płyty musi być większa od szerokości"));
         return false;
     }
-    for (int i = 1; i <= k.Liczba_srub; ++i) {
-        if (std::fabs(k.Sr_xmm[i]) > *length / 2 || std::fabs(k.Sr_ymm[i]) > *width / 2) {
-            s_.messageBox.show(stop("Śruba nr " + std::to_string(i) + " leży poza płytą: x = " +
-                                    formatNumber(k.Sr_xmm[i], "0") + " mm, y = " + formatNumber(k.Sr_ymm[i], "0") +
-                                    " mm"));
-            return false;
-        }
-    }
-    if (const auto overlap = overlappingBolts(k)) {
-        s_.messageBox.show(stop(overlapMessage(*overlap)));
+    if (const auto refusal = refusalOfLayout(k, {*length, *width})) {
+        s_.messageBox.show(stop(*refusal));
         return false;
     }
     if (!fieldNumber(txtNr_strony, kFirstPageRange) || !fieldNumber(Text2, kModularRatioRange)) return false;

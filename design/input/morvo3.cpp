@@ -40,7 +40,7 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
-      morvofi_([this] { return std::make_unique<Morvofi>(k, s_); }),
+      morvofi_([this] { return std::make_unique<Morvofi>(k, s_, [this] { return typedPlate(); }); }),
       kgm8_([this] { return std::make_unique<KGM8>(k, s_); }),
       statykaS_([this] { return std::make_unique<StatykaS>(k, s_, *this, programDir_); })
 {
@@ -82,6 +82,7 @@ void Morvo3::layOutGeneralPage()
     add(Label9, "Label9", pixels(16, 150, 210, 20), page, p).Caption = "Kotwy ze stali:";
     add(cmbStal, "cmbStal", pixels(232, 146, 250, 24), page, p).ToolTipText =
         "Wybierz z listy stal dla śrub";
+    cmbBeton.style = cmbStal.style = ComboBox::Style::DropdownList;
     cmbStal.setText("Wybierz stal śrub");
     field(Label3, "Label3", "Es/Eb:", Text2, "Text2", 5, "6", "");
 

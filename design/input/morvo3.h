@@ -121,6 +121,8 @@ private:
     std::optional<int> askBoltNumber(const std::string& prompt, const std::string& title);
     void changeDiameters(const std::string& caption);
     void showBoltList();
+    // The plate size typed, when both are numbers of their ranges.
+    std::optional<PlateSize> typedPlate() const;
 
     // Compute command: each step false after its message.
     bool checkInput();

@@ -56,7 +56,9 @@ public:
 class CommandButton : public Control {
 public:
     std::string Caption;              // "&" marks the access key
-    bool Default = false;             // Enter presses it unless another button has the focus
+    // Enter presses it unless another button has the focus; one on a tab page answers for the
+    // controls of its page only.
+    bool Default = false;
     bool Cancel = false;              // Esc presses it
 };
 

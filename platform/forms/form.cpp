@@ -62,13 +62,46 @@ void Form::enterKey()
 {
     if (auto* focused = dynamic_cast<CommandButton*>(active_); focused && usable(*focused)) return click(*focused);
     if (auto* box = dynamic_cast<TextBox*>(active_); box && box->MultiLine) return;
-    if (CommandButton* accept = button(&CommandButton::Default)) click(*accept);
+    if (CommandButton* accept = defaultButton()) click(*accept);
 }
 
 void Form::escapeKey()
 {
     if (CommandButton* cancel = button(&CommandButton::Cancel)) click(*cancel);
     else if (modal_) closeBox();
+}
+
+namespace {
+
+// The page of a tab control a control stands on; a tab control stands on the page it shows.
+struct PagePlace {
+    const Control* tabs = nullptr;
+    int page = -1;
+    bool operator==(const PagePlace&) const = default;
+};
+
+PagePlace placeOf(const Control* control)
+{
+    if (const auto* tabs = dynamic_cast<const TabControl*>(control)) return {tabs, tabs->Tab};
+    for (const Control* c = control; c; c = c->Container)
+        if (c->Page >= 0 && dynamic_cast<const TabControl*>(c->Container)) return {c->Container, c->Page};
+    return {};
+}
+
+}  // namespace
+
+CommandButton* Form::defaultButton() const
+{
+    const PagePlace here = placeOf(active_);
+    CommandButton* outsidePages = nullptr;
+    for (Control* control : controls_) {
+        auto* found = dynamic_cast<CommandButton*>(control);
+        if (!found || !found->Default || !usable(*found)) continue;
+        const PagePlace place = placeOf(found);
+        if (place == here) return found;
+        if (!place.tabs && !outsidePages) outsidePages = found;
+    }
+    return outsidePages;
 }
 
 CommandButton* Form::button(bool CommandButton::*property) const

@@ -55,8 +55,9 @@ public:
     void activate();
     void paint();
     void closeBox();                  // Form_QueryUnload may cancel; otherwise unloads
-    // Enter presses the button with the focus, else the default button; in a multi-line box it
-    // starts a line. Esc presses the cancel button; a dialog without one closes as by its close box.
+    // Enter presses the button with the focus, else the default button of the focused control's
+    // tab page, else a default button outside the pages; in a multi-line box it starts a line.
+    // Esc presses the cancel button; a dialog without one closes as by its close box.
     void enterKey();
     void escapeKey();
     void click(Control& control);
@@ -108,6 +109,7 @@ private:
     bool usable(const Control& control) const;
     // The usable button that has the property (Default or Cancel), if any.
     CommandButton* button(bool CommandButton::*property) const;
+    CommandButton* defaultButton() const;
 
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;

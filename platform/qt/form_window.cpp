@@ -412,8 +412,8 @@ void FormWindow::refreshControl(Control& control, QWidget* widget)
         auto* view = static_cast<QComboBox*>(widget);
         showItems(*view, *combo);
         view->setCurrentIndex(combo->ListIndex());
-        if (view->isEditable() && view->currentText() != toQt(combo->Text()))
-            view->setEditText(toQt(combo->Text()));
+        if (!view->isEditable()) view->setPlaceholderText(toQt(combo->Text()));  // shown while none is chosen
+        else if (view->currentText() != toQt(combo->Text())) view->setEditText(toQt(combo->Text()));
     } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
         auto* view = static_cast<QListWidget*>(widget);
         QStringList items;

@@ -1,6 +1,7 @@
 #include "morvo3ok_fixture.h"
 
 #include "radial/ring_settings_file.h"
+#include "support/fixed_lists.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,6 +43,8 @@ TEST_F(Morvo3OKTest, StartsWithTheRingListsAndTheDefaultsWithoutASettingsFile)
     EXPECT_EQ(f.SSTab1.Tab, 1);
     EXPECT_EQ(f.ActiveControl(), &f.Text1);
 }
+
+TEST_F(Morvo3OKTest, TheListsOfferOnlyTheirEntries) { test::expectListsRefuseTypedText(start()); }
 
 TEST_F(Morvo3OKTest, AMissingLanguageFileIsToldAndAnotherLanguageIsReadOnAChange)
 {

@@ -267,6 +267,46 @@ TEST_F(RingResultsWindow, TheAnchorOfTheRingsBoltJoinsTheReport)
     EXPECT_EQ(utility.jobs.size(), 3u);
 }
 
+// The ring's anchor takes the main program's thickness box: a number outside 0 to 1000 mm is
+// refused and asked again, a text that is no number is taken as 0. M24 hooked: 1080 + tpg + 60
+// + 346, rounded to 50 mm.
+TEST_F(RingResultsWindow, TheAnchorThicknessIsAWholeNumberFrom0To1000)
+{
+    constexpr const char* kPrompt = "Podaj łączną grubość blachy czołowej i podlewki w mm";
+    constexpr const char* kRange =
+        "Pole „Łączna grubość blachy czołowej i podlewki w mm” przyjmuje wartości od 0 do 1000";
+    struct Case {
+        std::vector<std::string> answers;
+        std::vector<std::string> messages;
+        const char* hooked;
+        const char* thickness;
+    };
+    const Case cases[] = {
+        {{"0"}, {}, "F-24-1500", "0 mm"},
+        {{"1000"}, {}, "F-24-2500", "1000 mm"},
+        {{"-100", "1001", "40000", "abc"},
+         {kRange, kRange, kRange, std::string(kNotANumber) + "\r\nPrzyjęto wartość ZERO."},
+         "F-24-1500",
+         "0 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.front());
+        MorvoWynOK& w = open();
+        for (const auto& answer : c.answers) inputs.expect(kPrompt, answer);
+        for (const auto& message : c.messages) messages.expect(message);
+        display.expectModal("Dobor_morvo", [](Form& form) {
+            auto& dialog = static_cast<Dobor_morvo&>(form);
+            dialog.selectTab(dialog.SSTab1, Dobor_morvo::kHooked);
+            dialog.click(dialog.cmdOK);
+        });
+        w.menuClick(w.mnuDobor_kotwy);
+        ASSERT_TRUE(inputs.allAsked());
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(k.Linie_dobor[1], std::string("T21 ") + c.hooked);
+        EXPECT_EQ(k.Linie_dobor[9], k.Teksty[28] + c.thickness);
+    }
+}
+
 TEST_F(RingResultsWindow, ReturnTakesTheNextPageAndKeepsTheLabel)
 {
     MorvoWynOK& w = open();

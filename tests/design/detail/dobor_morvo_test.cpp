@@ -35,10 +35,16 @@ protected:
     // Opens the dialog for bolt 2 of diameter d, steel Nrstali, answering the thickness box.
     Dobor_morvo& open(Integer d, Integer Nrstali, std::optional<std::string> thickness)
     {
+        inputs.expect(kPrompt, std::move(thickness));
+        return openAnswered(d, Nrstali);
+    }
+
+    // Opens the dialog with the thickness box's answers already expected.
+    Dobor_morvo& openAnswered(Integer d, Integer Nrstali)
+    {
         k.Sr_fi[2] = d;
         k.Sr_As[2] = *coreAreaOf(d);
         k.Nrstali = Nrstali;
-        inputs.expect(kPrompt, std::move(thickness));
         dialog = std::make_unique<Dobor_morvo>(mainAnchorChoice(k), forms, drawings, dir.path());
         dialog->Load();
         if (dialog->loaded()) dialog->Show(true);
@@ -51,6 +57,7 @@ protected:
         case 12: return 0.85;
         case 16: return 1.57;
         case 24: return 3.53;
+        case 30: return 5.61;
         case 42: return 11.2;
         case 48: return 14.72;
         default: return std::nullopt;
@@ -117,11 +124,11 @@ TEST_F(AnchorDialog, CaptionsOfBothFamilies)
     EXPECT_EQ(w.ActiveControl(), &w.cmdOK);
 }
 
-// A thickness that is no whole number of the 16-bit range is told and taken as 0, and the
-// dialog is still filled completely.
+// A thickness that is not a number is told and taken as 0, and the dialog is still filled
+// completely.
 TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
 {
-    for (const char* answer : {"abc", "", "40000"}) {
+    for (const char* answer : {"abc", ""}) {
         SCOPED_TRACE(answer);
         messages.expect(kZeroTaken);
         Dobor_morvo& w = open(24, 2, answer);
@@ -131,6 +138,38 @@ TEST_F(AnchorDialog, ThicknessThatIsNoNumberIsTakenAsZero)
         EXPECT_EQ(w.lblLcalk[1].Caption, "Lcałk. =  600 mm");
         EXPECT_EQ(w.lblNazwa[0].Caption, "F-24-1500");
         EXPECT_EQ(inputs.asked().back().title, "Morvo 2005 Pr");
+    }
+}
+
+// A thickness outside 0 to 1000 mm is refused with the range and asked again, so the anchor and
+// the report's last line carry only the thickness accepted. M30 hooked: 1330 + tpg + 70 + Lh,
+// Lh = π/2 (150 + 30) + 150 = 432, rounded to 50 mm.
+TEST_F(AnchorDialog, ThicknessOutsideItsRangeIsAskedAgain)
+{
+    struct Case {
+        std::vector<std::string> answers;   // the last one is accepted
+        const char* hooked;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {{"0"}, "F-30-1850", "<28>0 mm"},
+        {{"1000"}, "F-30-2850", "<28>1000 mm"},
+        {{"-500", "50"}, "F-30-1900", "<28>50 mm"},
+        {{"1001", "40000", "1e400", "-0.1", "999.6"}, "F-30-2850", "<28>1000 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.front());
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            inputs.expect(kPrompt, c.answers[i]);
+            if (i > 0)
+                messages.expect("Pole „Łączna grubość blachy czołowej i podlewki w mm” przyjmuje wartości od 0 do 1000");
+        }
+        Dobor_morvo& w = openAnswered(30, 2);
+        ASSERT_TRUE(inputs.allAsked());
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(w.lblNazwa[0].Caption, c.hooked);
+        w.click(w.cmdOK);
+        EXPECT_EQ(k.Linie_dobor[k.Ile_dobor], c.lastLine);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/messages.h"
 #include "detail/grub_bla.h"
+#include "support/fixed_lists.h"
 #include "support/format_locale_guard.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -95,6 +96,15 @@ protected:
     std::array<PictureBox, Grub_bla::kSketches> scratch;
     std::unique_ptr<Grub_bla> dialog;
 };
+
+// The plate steel and the profile lists take no typed text: a result stands beside the grade
+// it was computed with.
+TEST_F(PlateDialog, TheListsOfferOnlyTheirEntries)
+{
+    open();
+    chooseSteel(kSt3);
+    test::expectListsRefuseTypedText(*dialog);
+}
 
 TEST_F(PlateDialog, OpensWithTheResultsOfTheLastCalculation)
 {

@@ -1,6 +1,7 @@
 #include "morvo3_fixture.h"
 
 #include "common/messages.h"
+#include "input/settings_file.h"
 
 namespace morvo {
 namespace {
@@ -281,6 +282,101 @@ TEST_F(BoltCommands, ADiameterThatWouldLayABoltOnAnotherIsRefused)
     EXPECT_EQ(k.Linie_srub[1], "1.   M30  x=500 mm  y=300 mm");
     EXPECT_TRUE(messages.allShown());
     EXPECT_TRUE(display.allShown());
+}
+
+constexpr int M24 = 3, M30 = 4, M36 = 5;
+
+std::string offPlate(int bolt, int diameter, const char* axis, int limit)
+{
+    return "Śruba nr " + std::to_string(bolt) + " (M" + std::to_string(diameter) +
+           ") musi leżeć cała na płycie: jej współrzędna " + axis + " musi wynosić od -" + std::to_string(limit) +
+           " do " + std::to_string(limit) + " mm.";
+}
+
+// On a 1200 x 800 mm plate a bolt lies wholly on it up to its edge, |x| + d/2 <= 600 and
+// |y| + d/2 <= 400; a bolt 1 mm past is refused at its adding, naming the bolt and its limit.
+TEST_F(BoltCommands, ABoltMustLieWhollyOnThePlate)
+{
+    form->Text3.Text = "1200";
+    form->Text4.Text = "800";
+    struct Case {
+        CommandButton Morvo3::*button;
+        int diameter;
+        const char* x;
+        const char* y;
+        std::string refusal;
+        int count;
+    };
+    const Case cases[] = {
+        {&Morvo3::cmdDodaj1s, M30, "585", "0", "", 1},
+        {&Morvo3::cmdDodaj1s, M30, "586", "-100", offPlate(2, 30, "x", 585), 1},
+        {&Morvo3::cmdDodaj1s, M30, "-600", "0", offPlate(2, 30, "x", 585), 1},
+        {&Morvo3::cmdDodaj2x, M24, "0", "389", offPlate(2, 24, "y", 388), 1},
+        {&Morvo3::cmdDodaj4, M24, "-300", "388", "", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        if (!c.refusal.empty()) messages.expect(c.refusal);
+        display.expectModal("Nowa_Sruba", enterBolt(c.diameter, c.x, c.y));
+        press((*form).*c.button);
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(k.Liczba_srub, c.count);
+    }
+    EXPECT_EQ(messages.shown().back().title, "Morvo 2005 Pr - Błąd");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+}
+
+// A larger diameter that takes a bolt past the plate's edge is refused and the dialog stays
+// open, for one bolt and for all.
+TEST_F(BoltCommands, ADiameterThatTakesABoltOffThePlateIsRefused)
+{
+    form->Text3.Text = "1200";
+    form->Text4.Text = "800";
+    display.expectModal("Nowa_Sruba", enterBolt(M24, "0", "0"));
+    press(form->cmdDodaj1s);
+    display.expectModal("Nowa_Sruba", enterBolt(M30, "585", "-385"));
+    press(form->cmdDodaj1s);
+    const auto refusedThenClosed = [this](int refused, const std::string& message) {
+        return [=, this](Form& form) {
+            auto& dialog = static_cast<Morvofi&>(form);
+            messages.expect(message);
+            form.choose(dialog.cmbFi, static_cast<Integer>(refused - 1));  // the list starts at 16
+            form.click(dialog.cmdOK);
+            ASSERT_TRUE(dialog.visible());
+            form.closeBox();
+        };
+    };
+    inputs.expect("Podaj numer śruby do zmiany średnicy", "2");
+    display.expectModal("Morvofi", refusedThenClosed(M36, offPlate(2, 36, "x", 582)));
+    press(form->cmdZmien1fi);
+    display.expectModal("Morvofi", refusedThenClosed(M36, offPlate(2, 36, "x", 582)));
+    press(form->cmdZmienwfi);
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Sr_fi[1], 24);
+    EXPECT_EQ(k.Sr_fi[2], 30);
+}
+
+// The settings file's bolt position is what the add dialog offers; off the plate it is refused.
+TEST_F(BoltCommands, TheSettingsFilesBoltPositionOffThePlateIsRefused)
+{
+    MorvoK saved;
+    Czytaj_konfiguracje(saved, dir.path());
+    saved.Sr_xmm[1] = 600;
+    Zapisz_konfiguracje(saved, dir.path(), dir.path());
+    form.reset();
+    k = MorvoK();
+    start();
+    form->Text4.Text = "800";
+    messages.expect(offPlate(1, 30, "x", 585));
+    display.expectModal("Nowa_Sruba", [](Form& form) {
+        auto& dialog = static_cast<Nowa_Sruba&>(form);
+        EXPECT_EQ(dialog.Text1.Text, "600");
+        form.choose(dialog.cmbFi, M30);
+        form.click(dialog.cmdOK);
+    });
+    press(form->cmdDodaj1s);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(k.Liczba_srub, 0);
 }
 
 TEST_F(BoltCommands, NoBoltsToChange)

@@ -135,9 +135,19 @@ TEST_F(Compute, RefusesValuesNoDesignHasAndKeepsThePreviousResults)
         {"no load case, typed without leaving the field", [this] { form->Text1.Text = "0"; },
          "Pole „Liczba przypadków obciążenia” przyjmuje wartości od 1 do 6", "Morvo 2005 Pr"},
         {"a bolt outside the plate", [this] { morvo::addBolts(k, BoltPattern::One, 5000, 0, 24); },
-         "Śruba nr 5 leży poza płytą: x = 5000 mm, y = 0 mm", "Morvo 2005 Pr"},
-        {"a bolt beyond the plate's width", [this] { morvo::addBolts(k, BoltPattern::One, 0, -501, 24); },
-         "Śruba nr 5 leży poza płytą: x = 0 mm, y = -501 mm", "Morvo 2005 Pr"},
+         "Śruba nr 5 (M24) musi leżeć cała na płycie: jej współrzędna x musi wynosić od -588 do 588 mm.",
+         "Morvo 2005 Pr"},
+        {"a bolt half off the plate", [this] { morvo::addBolts(k, BoltPattern::One, 600, 0, 30); },
+         "Śruba nr 5 (M30) musi leżeć cała na płycie: jej współrzędna x musi wynosić od -585 do 585 mm.",
+         "Morvo 2005 Pr"},
+        {"a bolt 1 mm past the plate's width", [this] { morvo::addBolts(k, BoltPattern::One, 0, -489, 24); },
+         "Śruba nr 5 (M24) musi leżeć cała na płycie: jej współrzędna y musi wynosić od -488 do 488 mm.",
+         "Morvo 2005 Pr"},
+        {"a plate narrower than a bolt", [this] { form->Text4.Text = "60"; k.Sr_fi[1] = 80; },
+         "Śruba nr 1 (M80) nie mieści się na płycie: jej średnica jest większa od Ly = 60 mm.", "Morvo 2005 Pr"},
+        {"a plate whose new length leaves a bolt partly off it", [this] { form->Text3.Text = "1023"; },
+         "Śruba nr 1 (M24) musi leżeć cała na płycie: jej współrzędna x musi wynosić od -499.5 do 499.5 mm.",
+         "Morvo 2005 Pr"},
         // The dialogs refuse such a layout; the computation does too, however the layout came about.
         {"a bolt on another", [this] { morvo::addBolts(k, BoltPattern::One, 530, 400, 56); },
          "Śruba nr 5 nachodziłaby na śrubę nr 1: odległość ich środków jest mniejsza od sumy promieni.",
@@ -243,16 +253,17 @@ TEST_F(Compute, UserSteelConfirmedOrCancelled)
 TEST_F(Compute, NoResultsWhenACaseHasNoSolution)
 {
     removeAllBolts(k);
-    // The load point beyond the plate and the one bolt at the corner towards it: no equilibrium.
-    morvo::addBolts(k, BoltPattern::One, 600, 500, 24);
-    setLoads(0, {"100", "100", "20", "0", "0"});
+    // The load point beyond the plate and the one bolt in the corner towards it, touching both
+    // edges (|x| + d/2 = Lx/2, |y| + d/2 = Ly/2, so it lies on the plate): no equilibrium.
+    morvo::addBolts(k, BoltPattern::One, 588, 488, 24);
+    setLoads(0, {"1", "100", "100", "0", "0"});
     messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
     messages.expect("Brak ścisłego rozwiazania!\r\nRozwiązanie przybliżone.");
     messages.expect("BRAK ROZWIĄZANIA\r\nZmodyfikuj nieco dane");
     compute();
     EXPECT_TRUE(messages.allShown());
     EXPECT_EQ(resultsOpened, 0);
-    EXPECT_FLOAT_EQ(k.Sr_x[1], 60.0f);  // no bolt is moved
+    EXPECT_FLOAT_EQ(k.Sr_x[1], 58.8f);  // no bolt is moved
 }
 
 TEST_F(Compute, St0SWithItsThickerBoltBand)

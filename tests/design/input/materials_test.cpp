@@ -1,4 +1,5 @@
 #include "morvo3_fixture.h"
+#include "support/fixed_lists.h"
 
 #include "input/settings_file.h"
 
@@ -84,6 +85,13 @@ TEST_F(Morvo3Test, TheSteelBoxLosingTheFocusTakesTheChosenGrade)
     f.edit(f.cmbStal, "coś innego");
     leave(f.cmbStal);
     EXPECT_EQ(k.Nrstali, 7);
+}
+
+// The steel and concrete lists take no typed text, so a box shows what is computed with.
+TEST_F(Morvo3Test, TheListsOfferOnlyTheirEntries)
+{
+    writeLanguage("Morvopl.txt");
+    test::expectListsRefuseTypedText(start());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "qt/qt_form_display.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -163,6 +164,39 @@ TEST(FormWindow, KeysReachTheFormAndTheWindowCannotBeMaximized)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(widget<QPushButton>("go"), &escape);
     EXPECT_TRUE(form.loaded());  // not a dialog: Esc leaves it open
+    form.Unload();
+    display.refreshAll();
+}
+
+// A list of fixed choices shows its design text until an entry is chosen and takes no typed text.
+TEST(FormWindow, AFixedListShowsItsTextUntilAChoiceAndTakesNoTypedText)
+{
+    class Lists : public Form {
+    public:
+        Lists() : Form("Lists")
+        {
+            add(steel, "steel", pixels(10, 10, 150, 24)).style = ComboBox::Style::DropdownList;
+            steel.AddItem("St0S");
+            steel.AddItem("St3S");
+            steel.setText("Wybierz stal");
+        }
+        ComboBox steel;
+    };
+    QtFormDisplay display;
+    Lists form;
+    display.show(form);
+    QApplication::processEvents();
+    auto* steel = widget<QComboBox>("steel");
+    ASSERT_TRUE(steel);
+    EXPECT_FALSE(steel->isEditable());
+    EXPECT_EQ(steel->currentIndex(), -1);
+    EXPECT_EQ(steel->placeholderText(), QString("Wybierz stal"));
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "X");
+    QApplication::sendEvent(steel, &x);
+    EXPECT_EQ(form.steel.Text(), "Wybierz stal");
+    emit steel->activated(1);
+    EXPECT_EQ(form.steel.Text(), "St3S");
+    EXPECT_EQ(steel->currentText(), QString("St3S"));
     form.Unload();
     display.refreshAll();
 }
