@@ -53,7 +53,9 @@ private:
 };
 
 // Writes the bytes to a temporary file beside the target (its name followed by ".tmp" and the
-// process id) and renames it over the target, so a failed write leaves the previous file whole.
+// process id), made new so that no link standing there is followed, and renames it over the
+// target, so a failed write leaves the previous file whole and a link at the target is replaced,
+// not written through.
 // Throws FileWriteError naming the target. Once renamed the file counts as written: syncing the
 // rename with its directory is tried, and its failure (a folder that cannot be opened for
 // reading) is not one of the write.

@@ -121,7 +121,7 @@ protected:
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
-        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, programDir, work->path()); }};
+        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, programDir, *work); }};
 };
 
 // The job files are code page 1250 text: the work folder goes where their paths read back
@@ -182,7 +182,7 @@ protected:
     MorvoKOK k;
     std::unique_ptr<Morvo3OK> input;
     FormInstance<MorvoWynOK> window{
-        [this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, programDir, work->path()); }};
+        [this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, programDir, *work); }};
 };
 
 TEST_F(RingProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextComputation)
