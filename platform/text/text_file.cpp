@@ -163,14 +163,6 @@ void writeFileReplacing(const std::filesystem::path& file, const std::string& by
     syncDirectory(file);
 }
 
-bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes)
-{
-    const auto bytes = readFileBytes(from, maxBytes);
-    const auto* read = std::get_if<std::string>(&bytes);
-    if (read) writeFileReplacing(to, *read);
-    return read != nullptr;
-}
-
 void removeStaleTemporaries(const std::filesystem::path& file)
 {
     std::error_code error;

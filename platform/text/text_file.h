@@ -61,10 +61,6 @@ private:
 // reading) is not one of the write.
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
 
-// Copies the file as writeFileReplacing writes; false, and nothing written, when the source
-// cannot be read as readFileBytes reads it. Throws FileWriteError.
-bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes);
-
 // Removes the temporaries of the file that writeFileReplacing left behind in a process that
 // ended before renaming them (killed, crashed); those of running processes stay.
 void removeStaleTemporaries(const std::filesystem::path& file);
