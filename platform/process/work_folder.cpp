@@ -86,10 +86,11 @@ bool isOwnFolder(const fs::path& folder)
 // there; a process number tells nothing of a run on another host sharing the place.
 void removeEndedRuns(const fs::path& place, const std::string& program)
 {
+    const std::string host = hostNameInFolderNames();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(place, error)) {
         const auto owner = folderOwner(entry.path().filename().string(), program);
-        if (owner && owner->host == hostNameInFolderNames() && owner->pid != ::getpid() &&
+        if (owner && owner->host == host && owner->pid != ::getpid() &&
             !processRunning(owner->pid) && isOwnFolder(entry.path()))
             fs::remove_all(entry.path(), error);
     }
