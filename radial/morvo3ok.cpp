@@ -33,8 +33,7 @@ Morvo3OK::Morvo3OK(MorvoKOK& state, const FormServices& services, std::filesyste
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
-      work_(work),
-      workDir_(work ? work->path() : programDir_),
+      work_(work ? WorkFiles(*work) : WorkFiles(programDir_)),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); })
 {
@@ -313,7 +312,7 @@ void Morvo3OK::endWithoutAsking()
 
 std::optional<FileWriteError> Morvo3OK::writeSettings(bool tellFailedPrint)
 {
-    if (const auto printed = readPrintResult(workDir_)) {
+    if (const auto printed = readPrintResult(work_.dir())) {
         // A failure the print utility told itself is not told again.
         if (printed->wynik <= 0 && !utilityToldTheUser(printed->wynik)) {
             if (tellFailedPrint) s_.messageBox.show(Message("Złe zakonczenie wydruku"));

@@ -115,8 +115,7 @@ private:
     MorvoKOK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
-    WorkFolder* work_;
-    std::filesystem::path workDir_;
+    WorkFiles work_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;
 };

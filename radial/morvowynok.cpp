@@ -23,8 +23,8 @@ constexpr const char* kRingHelpFileName = "Morvorad.html";
 }  // namespace
 
 MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3OK& inputForm,
-                       std::filesystem::path programDir, std::filesystem::path workDir)
-    : ResultsWindow("MorvoWynOK", services, std::move(programDir), std::move(workDir), kTitle, kRingCommandFiles,
+                       std::filesystem::path programDir, const WorkFiles& work)
+    : ResultsWindow("MorvoWynOK", services, std::move(programDir), work, kTitle, kRingCommandFiles,
                     kPreviewPicture),
       k(state),
       inputForm_(inputForm),
@@ -39,7 +39,7 @@ MorvoWynOK::MorvoWynOK(MorvoKOK& state, const ResultsServices& services, Morvo3O
                               k.Ile_dobor,
                               k.Typ_kotwy,
                               kTitle};
-          return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, workDir_);
+          return std::make_unique<Dobor_morvo>(std::move(choice), s_.forms, imlKotwy, work_);
       })
 {
     helpFile_ = kRingHelpFileName;
@@ -116,7 +116,7 @@ bool MorvoWynOK::buildReport()
 {
     startRingSketch(Picture4.canvas(), kRingSketchMm);
     Szkic_pierscienia(Picture4.canvas(), k);
-    bool saved = saveSketch(Picture4, kRingSketchFileName);
+    bool saved = runs_.workFolderReady() && saveSketch(Picture4, kRingSketchFileName);
     const auto& steels = inputForm_.cmbStal.List();
     const std::size_t steel = static_cast<std::size_t>(std::max<int>(k.Nrstali, 1) - 1);
     buildRingReport(report, k, steel < steels.size() ? steels[steel] : std::string());
@@ -135,7 +135,7 @@ bool MorvoWynOK::buildReport()
 
 bool MorvoWynOK::saveSketch(PictureBox& box, const std::string& file)
 {
-    return runs_.writeFile([&] { SavePicture(box.canvas(), workDir_ / file, s_.forms.renderer); },
+    return runs_.writeFile([&] { SavePicture(box.canvas(), work_, file, s_.forms.renderer); },
                            MsgIcon::Exclamation);
 }
 
@@ -157,7 +157,7 @@ void MorvoWynOK::Naglowek()
 
 bool MorvoWynOK::Zapisz_wyd()
 {
-    return runs_.writeFile([this] { writeRingCommandFiles(report, k, workDir_); });
+    return runs_.workFolderReady() && runs_.writeFile([this] { writeRingCommandFiles(report, k, work_.dir()); });
 }
 
 void MorvoWynOK::renderReport()
@@ -188,9 +188,9 @@ void MorvoWynOK::mnuZapiszrtf_Click()
         report.Nagl[7] = k.Ozn_stopy;
     }
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
-    if (!file) return;
+    if (!file || !runs_.workFolderReady()) return;
     runs_.writeFile([&] {
-        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), workDir_));
+        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), work_.dir()));
     });
 }
 
@@ -249,7 +249,7 @@ void MorvoWynOK::mnuDobor_kotwy_Click()
 void MorvoWynOK::Form_Unload()
 {
     if (ending_) return;
-    if (const auto page = nextPageAfterPrint(workDir_)) k.Strona = *page;
+    if (const auto page = nextPageAfterPrint(work_.dir())) k.Strona = *page;
     inputForm_.txtNr_strony.Text = std::to_string(k.Strona);
     inputForm_.txtNaz_proj.Text = k.Naz_proj;
     s_.forms.display.show(inputForm_);

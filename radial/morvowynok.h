@@ -18,9 +18,9 @@ namespace morvo {
 // block and edit its header.
 class MorvoWynOK : public ResultsWindow {
 public:
-    // The report's files are kept in workDir (without one, programDir).
+    // The report's files are kept in the work files (without them, in programDir).
     MorvoWynOK(MorvoKOK& k, const ResultsServices& services, Morvo3OK& inputForm, std::filesystem::path programDir,
-               std::filesystem::path workDir = {});
+               const WorkFiles& work = {});
 
     PictureBox Picture4;
     std::array<PictureBox, MorvoKOK::kMaxCases> Picture5;

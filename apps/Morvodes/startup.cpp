@@ -59,7 +59,7 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
 
     MorvoK k;
     FormInstance<MorvoWyn> window(
-        [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir, work.path()); });
+        [&] { return std::make_unique<MorvoWyn>(k, qt.results, *input, input->cmbStal, programDir, work); });
     Morvo3 form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, &work);
     input = &form;
     AfterFirstPaint shown(whenShown);

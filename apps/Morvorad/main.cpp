@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 
     morvo::MorvoKOK k;
     morvo::FormInstance<morvo::MorvoWynOK> window(
-        [&] { return std::make_unique<morvo::MorvoWynOK>(k, qt.results, *input, programDir, work.path()); });
+        [&] { return std::make_unique<morvo::MorvoWynOK>(k, qt.results, *input, programDir, work); });
     morvo::Morvo3OK form(k, qt.forms, programDir, [&] { qt.display.show(window.get()); }, &work);
     input = &form;
     qt.display.show(form);

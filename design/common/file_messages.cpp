@@ -69,12 +69,11 @@ void tellWhereWorkFilesGo(MessageBox& messageBox, const WorkFolder& work, const 
     messageBox.show(Message(text, MsgIcon::Exclamation, title));
 }
 
-bool workFolderReady(WorkFolder* work, MessageBox& messageBox, const std::string& title)
+bool workFolderReady(const WorkFiles& work, MessageBox& messageBox, const std::string& title)
 {
-    if (!work) return true;
-    const std::error_code failed = work->makeAgain();
+    const std::error_code failed = work.ready();
     if (!failed) return true;
-    messageBox.show(Message("Nie można utworzyć folderu na pliki robocze " + quoted(work->path()) + ": " +
+    messageBox.show(Message("Nie można utworzyć folderu na pliki robocze " + quoted(work.dir()) + ": " +
                                 failureReason(failed) + ".",
                             MsgIcon::Critical, title));
     return false;

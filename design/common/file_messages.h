@@ -28,8 +28,8 @@ bool endWithoutSavingSettings(MessageBox& messageBox, const FileWriteError& erro
 // that no folder can. Nothing when the folder stands in the temporary folder.
 void tellWhereWorkFilesGo(MessageBox& messageBox, const WorkFolder& work, const std::string& title);
 
-// The work folder made again when it has gone; false after telling the user why it cannot be.
-// Without a work folder (nullptr) there is nothing to make.
-bool workFolderReady(WorkFolder* work, MessageBox& messageBox, const std::string& title);
+// The work folder whole, made again where it is not (WorkFolder::ready); false after telling the
+// user why it cannot be.
+bool workFolderReady(const WorkFiles& work, MessageBox& messageBox, const std::string& title);
 
 }  // namespace morvo

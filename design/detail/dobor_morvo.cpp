@@ -39,12 +39,12 @@ AnchorChoice mainAnchorChoice(MorvoK& k)
 }
 
 Dobor_morvo::Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
-                         std::filesystem::path reportDir)
+                         WorkFiles work)
     : Form("Dobor_morvo"),
       c_(std::move(choice)),
       s_(services),
       imlKotwy_(anchorDrawings),
-      reportDir_(std::move(reportDir))
+      work_(std::move(work))
 {
     Caption = "Dobór kotwy";
     Geometry.Width = pixels(0, 0, 480, 0).width;
@@ -187,7 +187,8 @@ void Dobor_morvo::cmdOK_Click()
     lines[n + 1] = t[28] + mm(tpg_);
     c_.Typ_kotwy = tab == kHooked ? 1 : AnchorSizes::largePlate(d_) ? 3 : 2;
     try {
-        copyFileReplacing(imlKotwy_.ListImages(c_.Typ_kotwy), reportDir_ / kAnchorSketchFileName, kLargestShippedPicture);
+        if (workFolderReady(work_, s_.messageBox, c_.title))
+            work_.keepCopy(imlKotwy_.ListImages(c_.Typ_kotwy), kAnchorSketchFileName, kLargestShippedPicture);
     } catch (const FileWriteError& error) {
         s_.messageBox.show(Message(cannotWrite(error, "rysunku kotwy"), MsgIcon::Exclamation, c_.title));
     }

@@ -4,6 +4,7 @@
 #include "detail/anchor_catalogue.h"
 #include "dialogs/form_services.h"
 #include "forms/form.h"
+#include "process/work_folder.h"
 
 #include <array>
 #include <filesystem>
@@ -37,9 +38,9 @@ public:
     static constexpr int kHooked = 0, kPlate = 1;
 
     // anchorDrawings is the results window's image list of the three anchor drawings; the
-    // anchor sketch is saved in reportDir, the folder of the report's files.
+    // anchor sketch is saved into the work files of the report.
     Dobor_morvo(AnchorChoice choice, const FormServices& services, const ImageList& anchorDrawings,
-                std::filesystem::path reportDir);
+                WorkFiles work);
 
     TabControl SSTab1;
     std::array<Label, 2> lblNazwa, lblNosnosc, lbldia, lblLd, lblLo, lblLcalk;
@@ -63,7 +64,7 @@ private:
     AnchorChoice c_;
     const FormServices& s_;
     const ImageList& imlKotwy_;
-    std::filesystem::path reportDir_;
+    WorkFiles work_;
     Integer d_ = 0;
     Integer tpg_ = 0;
     AnchorSizes sizes_;

@@ -7,6 +7,7 @@
 #include "format/number_format.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "text/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,13 +58,13 @@ std::optional<double> typedNumber(std::string text)
 }  // namespace
 
 Grub_bla::Grub_bla(MorvoK& state, const FormServices& services, const ImageList& imlGrbla,
-                   std::array<PictureBox, kSketches>& Picture9, std::filesystem::path reportDir)
+                   std::array<PictureBox, kSketches>& Picture9, WorkFiles work)
     : Form("Grub_bla"),
       k(state),
       s_(services),
       imlGrbla_(imlGrbla),
       Picture9_(Picture9),
-      reportDir_(std::move(reportDir)),
+      work_(std::move(work)),
       kgm8b_([this] { return std::make_unique<KGM8b>(k, s_); })
 {
     Caption = "Grubość blachy";
@@ -508,6 +509,10 @@ void Grub_bla::writeBlock(Single accepted)
 // case's sketch name, replacing an older file.
 void Grub_bla::saveSketches()
 {
+    if (!workFolderReady(work_, s_.messageBox, kTitle)) return;
+    const auto tellUnsaved = [this](const std::string& text) {
+        s_.messageBox.show(Message(text, MsgIcon::Exclamation, kTitle));
+    };
     std::size_t box = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const char* sketch = kPlateSlotReports[static_cast<std::size_t>(slot)].sketch;
@@ -515,11 +520,13 @@ void Grub_bla::saveSketches()
         PictureBox& scratch = Picture9_[box++];
         const int image = kSlotPages[static_cast<std::size_t>(slot)].picture + 1;
         scratch.Picture = imlGrbla_.ListImages(static_cast<Integer>(image));
-        std::error_code failed;
-        std::filesystem::copy_file(scratch.Picture, reportDir_ / sketch,
-                                   std::filesystem::copy_options::overwrite_existing, failed);
-        if (failed)
-            s_.messageBox.show(Message(cannotWrite(reportDir_ / sketch, failed, "szkicu"), MsgIcon::Exclamation, kTitle));
+        try {
+            if (!work_.keepCopy(scratch.Picture, sketch, kLargestShippedPicture))
+                tellUnsaved(cannotWrite(work_.dir() / sketch, std::make_error_code(std::errc::no_such_file_or_directory),
+                                        "szkicu"));
+        } catch (const FileWriteError& error) {
+            tellUnsaved(cannotWrite(error, "szkicu"));
+        }
     }
 }
 

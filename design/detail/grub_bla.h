@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/form_instance.h"
 #include "input/user_steel_dialogs.h"
+#include "process/work_folder.h"
 
 #include <array>
 #include <filesystem>
@@ -19,14 +20,14 @@ namespace morvo {
 //
 // Slot s (1..8) holds the result of one case in Blacha_t(s); its result label and discard
 // button have index s - 1. imlGrbla holds the case drawings; Picture9 are the scratch boxes
-// through which the sketches are saved into reportDir, the folder of the report's files.
+// through which the sketches are saved into the work files of the report.
 class Grub_bla : public Form {
 public:
     static constexpr int kSlots = 8;
     static constexpr int kSketches = 7;
 
     Grub_bla(MorvoK& k, const FormServices& services, const ImageList& imlGrbla,
-             std::array<PictureBox, kSketches>& Picture9, std::filesystem::path reportDir);
+             std::array<PictureBox, kSketches>& Picture9, WorkFiles work);
 
     TabControl SSTab1;
     std::array<TextBox, 6> Text1;
@@ -119,7 +120,7 @@ private:
     const FormServices& s_;
     const ImageList& imlGrbla_;
     std::array<PictureBox, kSketches>& Picture9_;
-    std::filesystem::path reportDir_;
+    WorkFiles work_;
     FormInstance<KGM8b> kgm8b_;
     std::size_t fields_ = 0, methods_ = 0;              // captions and references laid out so far
 

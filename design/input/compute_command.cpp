@@ -157,7 +157,7 @@ bool Morvo3::savePlateSketch()
 {
     Rysuj_P3();
     try {
-        SavePicture(Picture3.canvas(), workDir_ / kPlateSketchFileName, s_.renderer);
+        SavePicture(Picture3.canvas(), work_, kPlateSketchFileName, s_.renderer);
         return true;
     } catch (const FileWriteError& error) {
         s_.messageBox.show(stop(cannotWrite(error, "szkicu płyty")));

@@ -35,8 +35,7 @@ Morvo3::Morvo3(MorvoK& state, const FormServices& services, std::filesystem::pat
       k(state),
       s_(services),
       programDir_(std::move(programDir)),
-      work_(work),
-      workDir_(work ? work->path() : programDir_),
+      work_(work ? WorkFiles(*work) : WorkFiles(programDir_)),
       openResults_(std::move(openResults)),
       morvoPon_([this] { return std::make_unique<MorvoPon>(s_, k.n_Eb, k.Eb, Text2); }),
       nowaSruba_([this] { return std::make_unique<Nowa_Sruba>(k, s_); }),
@@ -340,7 +339,7 @@ bool Morvo3::Ustaw_liczbe_przyp()
 bool Morvo3::Zapisz_ustawienia()
 {
     try {
-        Zapisz_konfiguracje(k, programDir_, workDir_);
+        Zapisz_konfiguracje(k, programDir_, work_.dir());
         return true;
     } catch (const FileWriteError& error) {
         return endWithoutSavingSettings(s_.messageBox, error, kErrorTitle);
@@ -350,7 +349,7 @@ bool Morvo3::Zapisz_ustawienia()
 void Morvo3::endWithoutAsking()
 {
     try {
-        Zapisz_konfiguracje(k, programDir_, workDir_);
+        Zapisz_konfiguracje(k, programDir_, work_.dir());
     } catch (const FileWriteError&) {
     }
     s_.display.endProgram();

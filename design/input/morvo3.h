@@ -138,8 +138,7 @@ private:
     MorvoK& k;
     const FormServices& s_;
     std::filesystem::path programDir_;
-    WorkFolder* work_;
-    std::filesystem::path workDir_;
+    WorkFiles work_;
     std::function<void()> openResults_;
     FormInstance<MorvoPon> morvoPon_;
     FormInstance<Nowa_Sruba> nowaSruba_;

@@ -23,24 +23,17 @@ constexpr const char* kTitle = kProgramTitle;
 constexpr const char* kPreviewPicture = "Morvodes_podglad.bmp";
 constexpr const char* kGeneralDrawingCopy = "morvoogol.bmp";
 
-// A picture shipped beside the program copied for the report; one that cannot be read is left
-// out. Throws FileWriteError.
-void copyPicture(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    copyFileReplacing(from, to, kLargestShippedPicture);
-}
-
 }  // namespace
 
 MorvoWyn::MorvoWyn(MorvoK& state, const ResultsServices& services, Form& inputForm,
-                   const ListControl& steelList, std::filesystem::path programDir, std::filesystem::path workDir)
-    : ResultsWindow("MorvoWyn", services, std::move(programDir), std::move(workDir), kTitle, kMainCommandFiles,
+                   const ListControl& steelList, std::filesystem::path programDir, const WorkFiles& work)
+    : ResultsWindow("MorvoWyn", services, std::move(programDir), work, kTitle, kMainCommandFiles,
                     kPreviewPicture),
       k(state),
       inputForm_(inputForm),
       steelList_(steelList),
-      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, workDir_); }),
-      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, workDir_); })
+      grubBla_([this] { return std::make_unique<Grub_bla>(k, s_.forms, imlGrbla, Picture9, work_); }),
+      doborMorvo_([this] { return std::make_unique<Dobor_morvo>(mainAnchorChoice(k), s_.forms, imlKotwy, work_); })
 {
     add(Picture3, "Picture3", pixels(0, 0, 10, 10));
     add(Picture4, "Picture4", pixels(0, 0, 10, 10));
@@ -110,8 +103,8 @@ void MorvoWyn::Form_Load()
     bool saved = false;
     {
         const BusyPointer busy(s_.forms.display);
-        saved = runs_.writeFile([this] {
-            copyPicture(imlRysunki.ListImages(1), workDir_ / kGeneralDrawingCopy);
+        saved = runs_.workFolderReady() && runs_.writeFile([this] {
+            work_.keepCopy(imlRysunki.ListImages(1), kGeneralDrawingCopy, kLargestShippedPicture);
             saveCaseSketches();
         });
     }
@@ -128,7 +121,7 @@ void MorvoWyn::saveCaseSketches()
         if (k.Calk_sc[n]) continue;
         k.Nr_przyp = static_cast<Integer>(n);
         Szkic_przypadku(Picture5.canvas(), k, report);
-        SavePicture(Picture5.canvas(), workDir_ / caseSketchFileName(n), s_.forms.renderer);
+        SavePicture(Picture5.canvas(), work_, caseSketchFileName(n), s_.forms.renderer);
         Picture5.canvas().Cls();
     }
 }
@@ -149,10 +142,10 @@ void MorvoWyn::Naglowek()
 
 bool MorvoWyn::Zapisz_wyd()
 {
-    return runs_.writeFile([this] {
+    return runs_.workFolderReady() && runs_.writeFile([this] {
         if (k.Ile_dobor >= 1 && k.Typ_kotwy >= 1 && k.Typ_kotwy <= imlKotwy.count())
-            copyPicture(imlKotwy.ListImages(k.Typ_kotwy), workDir_ / kAnchorSketchFileName);
-        morvo::Zapisz_wyd(report, k, workDir_);
+            work_.keepCopy(imlKotwy.ListImages(k.Typ_kotwy), kAnchorSketchFileName, kLargestShippedPicture);
+        morvo::Zapisz_wyd(report, k, work_.dir());
     });
 }
 
@@ -173,9 +166,9 @@ void MorvoWyn::mnuZapiszrtf_Click()
 {
     if (k.Tryb_RTF != 1 && k.Tryb_RTF != 2) return;
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
-    if (!file) return;
+    if (!file || !runs_.workFolderReady()) return;
     runs_.writeFile([&] {
-        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), workDir_));
+        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), work_.dir()));
     });
 }
 
@@ -188,9 +181,10 @@ void MorvoWyn::mnuZapisztxt_Click()
 // The document is built first, then saved under the name the user gives.
 void MorvoWyn::mnuZapiszdoc_Click()
 {
+    if (!runs_.workFolderReady()) return;
     const auto document = s_.words.addDocument();
     try {
-        buildWordReport(*document, report, k, workDir_);
+        buildWordReport(*document, report, k, work_.dir());
     } catch (const WordProcessorError& error) {
         s_.forms.messageBox.show(Message(std::string("Nie można utworzyć dokumentu.\r\n") + error.what(),
                                          MsgIcon::Critical, kTitle));
@@ -271,7 +265,7 @@ void MorvoWyn::Form_Unload()
     if (ending_) return;
     report.Ozn_stopy.clear();
     mnuDalsze_obl.Visible = mnuDalsze_obl.Enabled = false;
-    if (const auto page = nextPageAfterPrint(workDir_)) k.Strona = *page;
+    if (const auto page = nextPageAfterPrint(work_.dir())) k.Strona = *page;
     s_.forms.display.show(inputForm_);
 }
 
@@ -280,7 +274,7 @@ void MorvoWyn::Form_Unload()
 void MorvoWyn::mnuKoniec_Click()
 {
     try {
-        Zapisz_konfiguracje(k, programDir_, workDir_);
+        Zapisz_konfiguracje(k, programDir_, work_.dir());
     } catch (const FileWriteError& error) {
         if (!endWithoutSavingSettings(s_.forms.messageBox, error, kProgramErrorTitle)) return;
     }

@@ -21,9 +21,9 @@ namespace morvo {
 class MorvoWyn : public ResultsWindow {
 public:
     // steelList is the input form's anchor-steel list, whose entries the report names; the
-    // report's files are kept in workDir (without one, programDir).
+    // report's files are kept in the work files (without them, in programDir).
     MorvoWyn(MorvoK& k, const ResultsServices& services, Form& inputForm, const ListControl& steelList,
-             std::filesystem::path programDir, std::filesystem::path workDir = {});
+             std::filesystem::path programDir, const WorkFiles& work = {});
 
     PictureBox Picture3, Picture4, Picture5;
     ImageList imlRysunki, imlGrbla;

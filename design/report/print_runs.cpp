@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace morvo {
 
@@ -31,11 +32,11 @@ std::optional<std::string> readBytes(const std::filesystem::path& file)
 
 }  // namespace
 
-PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::filesystem::path workDir,
+PrintRuns::PrintRuns(const ResultsServices& services, std::filesystem::path programDir, WorkFiles work,
                      std::string title, CommandFiles files, std::string previewPicture)
     : s_(services),
       programDir_(std::move(programDir)),
-      workDir_(std::move(workDir)),
+      work_(std::move(work)),
       title_(std::move(title)),
       files_(std::move(files)),
       previewPicture_(std::move(previewPicture))
@@ -60,15 +61,16 @@ bool PrintRuns::writeFile(const std::function<void()>& write, MsgIcon icon) cons
 
 std::filesystem::path PrintRuns::jobDir(PrintMode mode) const
 {
-    return isPreview(mode) ? workDir_ / kPreviewFolder : workDir_;
+    return isPreview(mode) ? work_.dir() / kPreviewFolder : work_.dir();
 }
+
+bool PrintRuns::workFolderReady() const { return morvo::workFolderReady(work_, s_.forms.messageBox, title_); }
 
 bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
 {
-    return writeFile([&] {
-        std::error_code failed;
-        std::filesystem::create_directory(jobDir(mode), failed);  // a failure shows in the write
-        writePrintJob(jobDir(mode), workDir_, mode, firstPage, files_);
+    return workFolderReady() && writeFile([&] {
+        ::mkdir(jobDir(mode).c_str(), 0700);  // a failure shows in the write
+        writePrintJob(jobDir(mode), work_.dir(), mode, firstPage, files_);
     });
 }
 
@@ -96,8 +98,9 @@ bool PrintRuns::renderPreview(PictureBox& Picture2, bool fromFile, Integer first
         tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);
         return false;
     }
-    if (!writeFile([&] { writeBmp(workDir_ / previewPicture_, *picture); }, MsgIcon::Exclamation)) return false;
-    Picture2.Picture = workDir_ / previewPicture_;
+    const std::filesystem::path shown = work_.dir() / previewPicture_;
+    if (!writeFile([&] { writeBmp(shown, *picture); }, MsgIcon::Exclamation)) return false;
+    Picture2.Picture = shown;
     Picture2.Height = static_cast<Single>(picture->height) * kTwipsPerPixel;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "dialogs/save_file_dialog.h"
 #include "forms/controls.h"
 #include "process/program_runner.h"
+#include "process/work_folder.h"
 #include "process/system_version.h"
 #include "report/print_job.h"
 #include "runtime/basic_types.h"
@@ -39,12 +40,16 @@ struct ResultsServices {
 class PrintRuns {
 public:
     // The utility is started from programDir; the jobs, their command files and results and the
-    // preview picture are kept in workDir, a preview's job and result in a folder of their own
-    // there, so that only a print or a metafile save leaves the next page number.
-    PrintRuns(const ResultsServices& services, std::filesystem::path programDir, std::filesystem::path workDir,
-              std::string title, CommandFiles files, std::string previewPicture);
+    // preview picture are kept in the work files, a preview's job and result in a folder of
+    // their own there, so that only a print or a metafile save leaves the next page number.
+    PrintRuns(const ResultsServices& services, std::filesystem::path programDir, WorkFiles work, std::string title,
+              CommandFiles files, std::string previewPicture);
 
-    // The job file; false after telling the user it could not be written.
+    // The work folder whole, with every picture of the report; false after telling the user why
+    // it cannot be.
+    bool workFolderReady() const;
+    // The job file, in a work folder made whole first; false after telling the user it could
+    // not be written.
     bool writeJob(PrintMode mode, Integer firstPage) const;
     // Starts the utility on the job of the mode and waits for it, within the runner's bound.
     bool run(PrintMode mode) const;
@@ -75,7 +80,7 @@ private:
 
     const ResultsServices& s_;
     std::filesystem::path programDir_;
-    std::filesystem::path workDir_;
+    WorkFiles work_;
     std::string title_;
     CommandFiles files_;
     std::string previewPicture_;

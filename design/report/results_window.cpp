@@ -17,13 +17,13 @@ constexpr Single kMissingPreviewMargin = 240;
 }  // namespace
 
 ResultsWindow::ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
-                             std::filesystem::path workDir, const std::string& title, const CommandFiles& files,
+                             const WorkFiles& work, const std::string& title, const CommandFiles& files,
                              const std::string& previewPicture)
     : Form(std::move(name)),
       s_(services),
       programDir_(std::move(programDir)),
-      workDir_(workDir.empty() ? programDir_ : std::move(workDir)),
-      runs_(services, programDir_, workDir_, title, files, previewPicture)
+      work_(work.empty() ? WorkFiles(programDir_) : work),
+      runs_(services, programDir_, work_, title, files, previewPicture)
 {
     Caption = "WY N I K I";
     Geometry.Width = pixels(0, 0, 840, 0).width;

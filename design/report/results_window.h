@@ -28,9 +28,9 @@ protected:
     static constexpr int kPageNumberPanel = 1, kCheckPanel = 2, kProjectPanel = 3, kFootingPanel = 4;
 
     // The shipped files are read from programDir; the print jobs, their results and the
-    // report's pictures are kept in workDir (without one, programDir).
+    // report's pictures are kept in the work files (without them, in programDir).
     ResultsWindow(std::string name, const ResultsServices& services, std::filesystem::path programDir,
-                  std::filesystem::path workDir, const std::string& title, const CommandFiles& files,
+                  const WorkFiles& work, const std::string& title, const CommandFiles& files,
                   const std::string& previewPicture);
 
     void layOutPreview(bool afterRender);
@@ -50,7 +50,7 @@ protected:
     const ResultsServices& s_;
     std::string helpFile_ = kHelpFileName;
     std::filesystem::path programDir_;
-    std::filesystem::path workDir_;
+    WorkFiles work_;
     PrintRuns runs_;
 };
 

@@ -4,12 +4,27 @@
 
 namespace morvo {
 
-void SavePicture(const Canvas& canvas, const std::filesystem::path& file,
-                 const PictureRenderer& renderer)
+namespace {
+
+RgbImage atDeviceSize(const Canvas& canvas, const PictureRenderer& renderer)
 {
     const int width = static_cast<int>(std::lround(canvas.deviceWidth() / kTwipsPerPixel));
     const int height = static_cast<int>(std::lround(canvas.deviceHeight() / kTwipsPerPixel));
-    writeBmp(file, renderer.render(canvas, width, height));
+    return renderer.render(canvas, width, height);
+}
+
+}  // namespace
+
+void SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                 const PictureRenderer& renderer)
+{
+    writeBmp(file, atDeviceSize(canvas, renderer));
+}
+
+void SavePicture(const Canvas& canvas, const WorkFiles& work, const std::string& name,
+                 const PictureRenderer& renderer)
+{
+    work.keep(name, encodeBmp(atDeviceSize(canvas, renderer)));
 }
 
 }  // namespace morvo

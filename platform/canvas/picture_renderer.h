@@ -2,6 +2,7 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
+#include "process/work_folder.h"
 
 #include <filesystem>
 
@@ -18,6 +19,9 @@ public:
 
 // Saves the canvas at its device size as a BMP file; throws FileWriteError.
 void SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                 const PictureRenderer& renderer);
+// Saves it so into the work files, kept there as WorkFiles::keep keeps them.
+void SavePicture(const Canvas& canvas, const WorkFiles& work, const std::string& name,
                  const PictureRenderer& renderer);
 
 }  // namespace morvo

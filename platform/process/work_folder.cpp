@@ -2,9 +2,14 @@
 
 #include "process/process.h"
 #include "text/cp1250.h"
+#include "text/text_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -44,19 +49,31 @@ std::string randomSuffix()
     return suffix;
 }
 
+constexpr std::size_t kLongestHostName = 64;
+
 std::string prefix(const std::string& program) { return program + "-"; }
 
-// The process whose work folder the name is: "<program>-<process id>-<suffix>".
-std::optional<pid_t> folderOwner(const std::string& name, const std::string& program)
+struct FolderOwner {
+    std::string host;
+    pid_t pid = 0;
+};
+
+// The run whose work folder the name is: "<program>-<host>-<process id>-<suffix>".
+std::optional<FolderOwner> folderOwner(const std::string& name, const std::string& program)
 {
     if (!name.starts_with(prefix(program))) return std::nullopt;
-    const std::string_view rest = std::string_view(name).substr(prefix(program).size());
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    const std::string_view suffix(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
-    if (error != std::errc() || pid <= 0 || suffix.size() != kSuffixLength + 1 || suffix.front() != '-')
+    const std::string rest = name.substr(prefix(program).size());
+    const std::size_t suffixDash = rest.rfind('-');
+    if (suffixDash == std::string::npos || suffixDash == 0 || rest.size() - suffixDash - 1 != kSuffixLength)
         return std::nullopt;
-    return pid;
+    const std::size_t pidDash = rest.rfind('-', suffixDash - 1);
+    if (pidDash == std::string::npos || pidDash == 0) return std::nullopt;
+    FolderOwner owner{rest.substr(0, pidDash)};
+    const char* digits = rest.data() + pidDash + 1;
+    const char* end = rest.data() + suffixDash;
+    const auto [last, error] = std::from_chars(digits, end, owner.pid);
+    if (digits == end || error != std::errc() || last != end || owner.pid <= 0) return std::nullopt;
+    return owner;
 }
 
 bool isOwnFolder(const fs::path& folder)
@@ -65,13 +82,16 @@ bool isOwnFolder(const fs::path& folder)
     return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid();
 }
 
-// Removes from the place the work folders that ended runs of the program left there.
+// Removes from the place the work folders that ended runs of the program on this host left
+// there; a process number tells nothing of a run on another host sharing the place.
 void removeEndedRuns(const fs::path& place, const std::string& program)
 {
+    const std::string host = hostNameInFolderNames();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(place, error)) {
         const auto owner = folderOwner(entry.path().filename().string(), program);
-        if (owner && *owner != ::getpid() && !processRunning(*owner) && isOwnFolder(entry.path()))
+        if (owner && owner->host == host && owner->pid != ::getpid() &&
+            !processRunning(owner->pid) && isOwnFolder(entry.path()))
             fs::remove_all(entry.path(), error);
     }
 }
@@ -102,43 +122,70 @@ std::error_code makePrivateFolder(const fs::path& folder)
     return {};
 }
 
+std::string hostNameInFolderNames()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "host";
+    std::string host(name, std::min(std::strlen(name), kLongestHostName));
+    for (char& c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+    return host;
+}
+
 WorkFolder::WorkFolder(const std::string& program, const std::vector<fs::path>& places, fs::path source,
                        std::vector<std::string> files)
-    : source_(std::move(source)), files_(std::move(files))
+    : name_(prefix(program) + hostNameInFolderNames() + "-" + std::to_string(::getpid()) + "-"),
+      source_(std::move(source)),
+      files_(std::move(files))
 {
-    const std::string name = prefix(program) + std::to_string(::getpid()) + "-";
-    std::vector<fs::path> absolute;
     for (const auto& place : places) {
         std::error_code error;
-        absolute.push_back(fs::absolute(place, error));
-        removeEndedRuns(absolute.back(), program);
+        places_.push_back(fs::absolute(place, error));
+        removeEndedRuns(places_.back(), program);
     }
+    makeInPlaces();
+}
+
+WorkFolder::~WorkFolder() { removeMade(); }
+
+std::error_code WorkFolder::ready()
+{
+    if (whole()) return {};
+    removeMade();
+    if (const auto failed = makeInPlaces()) return failed;
+    if (const auto failed = writeKeptFiles()) {
+        removeMade();
+        return failed;
+    }
+    return {};
+}
+
+void WorkFolder::keep(const std::string& name, std::string bytes)
+{
+    kept_.erase(name);
+    writeFileReplacing(path_ / name, bytes);
+    kept_.emplace(name, std::move(bytes));
+}
+
+std::error_code WorkFolder::makeInPlaces()
+{
+    refusals_.clear();
     fs::path intended;
-    for (const auto& place : absolute) {
+    for (const auto& place : places_) {
         if (!carried(place)) {
             refusals_.push_back({place, std::make_error_code(std::errc::illegal_byte_sequence)});
             continue;
         }
-        if (intended.empty()) intended = place / (name + randomSuffix());
-        const std::error_code refused = makeNew(place / name);
-        if (!refused) return;
+        if (intended.empty()) intended = place / (name_ + randomSuffix());
+        const std::error_code refused = makeNew(place / name_);
+        if (!refused) return {};
         refusals_.push_back({place, refused});
     }
-    path_ = intended.empty() && !refusals_.empty() ? refusals_.front().place / (name + randomSuffix()) : intended;
-}
-
-WorkFolder::~WorkFolder()
-{
-    std::error_code ignored;
-    if (made_ && isOwnFolder(path_)) fs::remove_all(path_, ignored);
-}
-
-std::error_code WorkFolder::makeAgain()
-{
-    if (const auto failed = makePrivateFolder(path_)) return failed;
-    made_ = true;
-    showFiles();
-    return {};
+    if (refusals_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    path_ = intended.empty() ? refusals_.front().place / (name_ + randomSuffix()) : intended;
+    for (const auto& refusal : refusals_)
+        if (refusal.place == path_.parent_path()) return refusal.reason;
+    return refusals_.front().reason;
 }
 
 std::error_code WorkFolder::makeNew(const fs::path& name)
@@ -146,7 +193,11 @@ std::error_code WorkFolder::makeNew(const fs::path& name)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path candidate = name.string() + randomSuffix();
         if (::mkdir(candidate.c_str(), 0700) == 0) {
+            struct stat status {};
+            if (::chmod(candidate.c_str(), 0700) != 0 || ::lstat(candidate.c_str(), &status) != 0) return lastError();
             path_ = candidate;
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
             made_ = true;
             showFiles();
             return {};
@@ -156,7 +207,39 @@ std::error_code WorkFolder::makeNew(const fs::path& name)
     return std::make_error_code(std::errc::file_exists);
 }
 
-// A file that stands in the folder already is left as it is.
+// The permission bits of the very folder made here, where it still stands: a link, or a folder
+// someone else put in its place, is not it.
+std::optional<mode_t> WorkFolder::madeFolderMode() const
+{
+    struct stat status {};
+    if (!made_ || ::lstat(path_.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        status.st_dev != device_ || status.st_ino != inode_)
+        return std::nullopt;
+    return status.st_mode & 0777;
+}
+
+bool WorkFolder::whole() const { return madeFolderMode() == 0700; }
+
+// The folder made here goes with everything in it; whatever else stands at its path is left.
+void WorkFolder::removeMade()
+{
+    std::error_code ignored;
+    if (madeFolderMode()) fs::remove_all(path_, ignored);
+    made_ = false;
+}
+
+std::error_code WorkFolder::writeKeptFiles() const
+{
+    for (const auto& [name, bytes] : kept_) {
+        try {
+            writeFileReplacing(path_ / name, bytes);
+        } catch (const FileWriteError& error) {
+            return error.cause();
+        }
+    }
+    return {};
+}
+
 void WorkFolder::showFiles() const
 {
     for (const auto& file : files_) {
@@ -166,6 +249,20 @@ void WorkFolder::showFiles() const
         fs::create_symlink(fs::absolute(source_ / file), path_ / file, error);
         if (error) fs::copy_file(source_ / file, path_ / file, fs::copy_options::overwrite_existing, error);
     }
+}
+
+void WorkFiles::keep(const std::string& name, std::string bytes) const
+{
+    if (folder_) folder_->keep(name, std::move(bytes));
+    else writeFileReplacing(fixed_ / name, bytes);
+}
+
+bool WorkFiles::keepCopy(const fs::path& from, const std::string& name, std::uintmax_t maxBytes) const
+{
+    auto bytes = readFileBytes(from, maxBytes);
+    auto* read = std::get_if<std::string>(&bytes);
+    if (read) keep(name, std::move(*read));
+    return read != nullptr;
 }
 
 }  // namespace morvo

@@ -66,9 +66,11 @@ public:
             return;
         shownRevision_ = picture_.canvas().revision();
         if (picture_.Picture != shownPicture_ || written != shownWritten_) {
+            QImage read(QString::fromStdString(picture_.Picture.string()));
+            // A file removed under the picture (by a cleaner of its folder) leaves it as shown.
+            if (!read.isNull() || picture_.Picture != shownPicture_) image_ = std::move(read);
             shownPicture_ = picture_.Picture;
             shownWritten_ = written;
-            image_ = QImage(QString::fromStdString(shownPicture_.string()));
         }
         update();
     }

@@ -58,6 +58,32 @@ std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& 
     return pid;
 }
 
+// A new file, never one that stands or a link: a leftover at the name (a temporary of an
+// ended process that had this one's number, or a link put there) is removed first, and the
+// name is refused when it cannot be. The file descriptor, or -1 with errno set.
+int createExclusively(const std::filesystem::path& file)
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    const int fd = ::open(file.c_str(), kFlags, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    if (::unlink(file.c_str()) != 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::open(file.c_str(), kFlags, 0666);
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::variant<std::string, FileReadFailure> readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes)
@@ -118,31 +144,23 @@ void writeFileReplacing(const std::filesystem::path& file, const std::string& by
 {
     std::filesystem::path temporary = file;
     temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) throw FileWriteError("Cannot create", file, lastError());
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-                         std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    const int fd = createExclusively(temporary);
+    if (fd < 0) throw FileWriteError("Cannot create", file, lastError());
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const std::error_code writeError = lastError();
-    const bool closed = std::fclose(out) == 0;
+    const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         const std::error_code cause = written ? lastError() : writeError;
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         throw FileWriteError("Cannot write", file, cause);
     }
+    // A rename replaces a link standing at the file's name; it does not write through it.
     if (std::rename(temporary.c_str(), file.c_str()) != 0) {
         const std::error_code cause = lastError();
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         throw FileWriteError("Cannot replace", file, cause);
     }
     syncDirectory(file);
-}
-
-bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes)
-{
-    const auto bytes = readFileBytes(from, maxBytes);
-    const auto* read = std::get_if<std::string>(&bytes);
-    if (read) writeFileReplacing(to, *read);
-    return read != nullptr;
 }
 
 void removeStaleTemporaries(const std::filesystem::path& file)

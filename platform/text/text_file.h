@@ -53,15 +53,13 @@ private:
 };
 
 // Writes the bytes to a temporary file beside the target (its name followed by ".tmp" and the
-// process id) and renames it over the target, so a failed write leaves the previous file whole.
+// process id), made new so that no link standing there is followed, and renames it over the
+// target, so a failed write leaves the previous file whole and a link at the target is replaced,
+// not written through.
 // Throws FileWriteError naming the target. Once renamed the file counts as written: syncing the
 // rename with its directory is tried, and its failure (a folder that cannot be opened for
 // reading) is not one of the write.
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
-
-// Copies the file as writeFileReplacing writes; false, and nothing written, when the source
-// cannot be read as readFileBytes reads it. Throws FileWriteError.
-bool copyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t maxBytes);
 
 // Removes the temporaries of the file that writeFileReplacing left behind in a process that
 // ended before renaming them (killed, crashed); those of running processes stay.

@@ -2,6 +2,7 @@
 // processes from a copy of the program directory, they save their settings and remove their
 // work folder.
 #include "process/process.h"
+#include "process/work_folder.h"
 #include "support/environment_guard.h"
 #include "support/temp_dir.h"
 
@@ -34,7 +35,8 @@ class EndedBySignal : public ::testing::TestWithParam<Ending> {};
 std::optional<fs::path> workFolderOf(const fs::path& temporary, const std::string& program, Long pid)
 {
     for (const auto& entry : fs::directory_iterator(temporary))
-        if (entry.path().filename().string().starts_with(program + "-" + std::to_string(pid) + "-"))
+        if (entry.path().filename().string().starts_with(program + "-" + hostNameInFolderNames() + "-" +
+                                                         std::to_string(pid) + "-"))
             return entry.path();
     return std::nullopt;
 }

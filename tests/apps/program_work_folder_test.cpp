@@ -1,7 +1,7 @@
 // The programs' work folders in the user's own environment, with the real print utility and a
 // program directory whose path has letters code page 1250 lacks: a temporary folder whose path
-// the job files cannot carry or that is missing, and a work folder that a cleaner removed while
-// the program ran.
+// the job files cannot carry or that is missing or removed, a work folder that a cleaner removed
+// while the program ran, and another user's folder put in its place.
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "forms/form_instance.h"
@@ -20,9 +20,12 @@
 #include "support/environment_guard.h"
 #include "support/format_locale_guard.h"
 #include "support/plate_form_input.h"
+#include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
+#include "support/recording_utility.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_user.h"
 #include "text/text_file.h"
 
 #include <QImage>
@@ -32,6 +35,8 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvo {
 namespace {
@@ -58,6 +63,26 @@ protected:
         for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "gkrys0.bmp", "Sily.bmp", "gkrysOK.bmp", "Kotwa1.bmp", "Kotwa2.bmp",
                                  "Kotwa3.bmp", "Morvopl.txt", "Morvoplok.txt"})
             fs::create_symlink(kShipped / file, programDir / file);
+        for (int image = 1; image <= kPlateCaseDrawings; ++image)
+            fs::create_symlink(kShipped / plateCaseDrawingFile(image), programDir / plateCaseDrawingFile(image));
+    }
+
+    // The pictures on the pages of the report saved as metafiles by a window of the same
+    // computation, with the work folder as it stands.
+    template <typename Window>
+    std::size_t picturesSaved(const std::function<std::unique_ptr<Window>(const ResultsServices&)>& savingWindow,
+                              const char* label)
+    {
+        test::RecordingUtility utility((dir / "raport.emf").string());
+        const ResultsServices saving{forms,     utility,     real.metafiles, real.clipboard,
+                                     real.help, real.system, real.saveFile,  real.words};
+        const auto saver = savingWindow(saving);
+        inputs.expect(kLabelPrompt, label);
+        saver->menuClick(saver->mnuZapiszEMF);
+        EXPECT_TRUE(messages.allShown());
+        std::size_t pictures = 0;
+        for (const auto& page : utility.pages()) pictures += test::RecordedPage(*page).pictures.size();
+        return pictures;
     }
 
     void startWithTemporaryFolder(const fs::path& temporary)
@@ -118,10 +143,21 @@ protected:
                "\" i usuwane po zakończeniu programu.";
     }
 
+    std::size_t picturesSaved()
+    {
+        return ProgramsInTheirEnvironment::picturesSaved<MorvoWyn>(
+            [this](const ResultsServices& saving) {
+                auto saver = std::make_unique<MorvoWyn>(k, saving, *input, input->cmbStal, programDir, *work);
+                saver->report = window.get().report;
+                return saver;
+            },
+            "Stopa S-1");
+    }
+
     MorvoK k;
     std::unique_ptr<Morvo3> input;
     FormInstance<MorvoWyn> window{
-        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, programDir, work->path()); }};
+        [this] { return std::make_unique<MorvoWyn>(k, real.results, *input, input->cmbStal, programDir, *work); }};
 };
 
 // The job files are code page 1250 text: the work folder goes where their paths read back
@@ -174,15 +210,119 @@ TEST_F(MainProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextCom
     expectThePreview();
 }
 
+// The report with every kind of picture (the general drawing, the plate sketch, a load case's
+// sketch, the plate-case sketches and the anchor) keeps them all when its work folder is removed under
+// the results window: the folder is made again with them before the metafiles are saved.
+TEST_F(MainProgram, AWorkFolderRemovedUnderTheResultsWindowIsMadeAgainWithEveryPicture)
+{
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+    MorvoWyn& w = window.get();
+    test::expectPlateCases(display, true);
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuGrub_blachy);
+    test::expectHookedAnchor(display, inputs, "60");
+    w.menuClick(w.mnuDalsze_obl);
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    // The general drawing, the plate sketch, the sketch of case 1 (case 2 is wholly compressed
+    // and has none), the sketches of plate cases 1 and 5.1, the anchor.
+    constexpr std::size_t kPictures = 6;
+    ASSERT_EQ(picturesSaved(), kPictures);
+
+    const fs::path removed = work->path();
+    fs::remove_all(removed);
+    EXPECT_EQ(picturesSaved(), kPictures);
+    EXPECT_NE(work->path(), removed);
+    EXPECT_FALSE(fs::exists(removed));
+}
+
+// Another user who puts a folder open to all at the removed work folder's path, with links to a
+// file of the user at every name the program writes there, gets nothing: the program makes a
+// folder of its own elsewhere, the report keeps its pictures, the user's file stays as it was.
+TEST_F(MainProgram, AnotherUsersFolderAtTheWorkFoldersPathGetsNothing)
+{
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+    const std::size_t pictures = picturesSaved();
+    const fs::path planted = work->path();
+    std::set<std::string> names;
+    for (const auto& name : namesIn(planted)) {
+        names.insert(name);
+        names.insert(name + ".tmp" + std::to_string(::getpid()));
+    }
+    const fs::path victim = dir / "dane.txt";
+    test::writeBytes(victim, "dane");
+    ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
+
+    fs::remove_all(planted);
+    fs::create_directory(planted);
+    const uid_t other = test::unprivilegedUser();
+    ASSERT_EQ(::chmod(planted.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(planted.c_str(), other, static_cast<gid_t>(-1)), 0);
+    for (const auto& name : names) {
+        fs::create_symlink(victim, planted / name);
+        ASSERT_EQ(::lchown((planted / name).c_str(), other, static_cast<gid_t>(-1)), 0);
+    }
+
+    EXPECT_EQ(picturesSaved(), pictures);
+    EXPECT_NE(work->path(), planted);
+    EXPECT_EQ(test::readBytes(victim), "dane");
+    EXPECT_EQ(namesIn(planted), names);
+    for (const auto& name : names) EXPECT_EQ(fs::read_symlink(planted / name), victim) << name;
+}
+
+// The temporary folder itself removed while the program runs: the next computation makes the
+// work folder in the next place that serves, without a word, and the report is previewed.
+TEST_F(MainProgram, ATemporaryFolderRemovedWhileTheProgramRunsGivesWayAtTheNextComputation)
+{
+    fs::create_directory(dir / "tmp");
+    startWithTemporaryFolder(dir / "tmp");
+    compute();
+    expectThePreview();
+    window.get().menuClick(window.get().mnuPowrot);
+    fs::remove_all(dir / "tmp");
+    compute();
+    expectThePreview();
+    EXPECT_EQ(work->path().parent_path(), fs::path(std::getenv("XDG_RUNTIME_DIR")));
+}
+
 class RingProgram : public ProgramsInTheirEnvironment {
 protected:
     std::string program() const override { return "Morvorad"; }
     std::vector<std::string> reportPictures() const override { return {kRingForcesFile, kWholeRingPicture}; }
 
+    // The ring of the test's form input under the loads, through the input form.
+    void compute(const test::RingLoads& loads)
+    {
+        if (!input) {
+            input = std::make_unique<Morvo3OK>(k, forms, programDir, [this] { display.show(window.get()); }, &*work);
+            display.show(*input);
+        }
+        test::enterRing(*input, loads, 3);
+        inputs.expect(kLabelPrompt, "Stopa P-1");
+        input->click(input->cmdOblicz);
+        ASSERT_TRUE(messages.allShown());
+    }
+
+    std::size_t picturesSaved()
+    {
+        return ProgramsInTheirEnvironment::picturesSaved<MorvoWynOK>(
+            [this](const ResultsServices& saving) {
+                auto saver = std::make_unique<MorvoWynOK>(k, saving, *input, programDir, *work);
+                saver->report = window.get().report;
+                return saver;
+            },
+            "Stopa P-1");
+    }
+
     MorvoKOK k;
     std::unique_ptr<Morvo3OK> input;
     FormInstance<MorvoWynOK> window{
-        [this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, programDir, work->path()); }};
+        [this] { return std::make_unique<MorvoWynOK>(k, real.results, *input, programDir, *work); }};
 };
 
 TEST_F(RingProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextComputation)
@@ -201,6 +341,26 @@ TEST_F(RingProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextCom
         EXPECT_TRUE(fs::exists(work->path() / kRingSketchFileName));
         w.menuClick(w.mnuPowrot);
     }
+}
+
+// The ring report keeps the ring sketch, a case's sketch, the forces drawing and the anchor when
+// its work folder is removed under the results window.
+TEST_F(RingProgram, AWorkFolderRemovedUnderTheResultsWindowIsMadeAgainWithEveryPicture)
+{
+    startWithTemporaryFolder(dir.path());
+    compute({{"500", "300", "20"}});
+    MorvoWynOK& w = window.get();
+    test::expectHookedAnchor(display, inputs, "50");
+    w.menuClick(w.mnuDobor_kotwy);
+    ASSERT_TRUE(display.allShown());
+    ASSERT_TRUE(messages.allShown());
+    const std::size_t pictures = picturesSaved();
+    EXPECT_EQ(pictures, 4u);  // the ring sketch, the forces drawing, the sketch of the case, the anchor
+
+    const fs::path removed = work->path();
+    fs::remove_all(removed);
+    EXPECT_EQ(picturesSaved(), pictures);
+    EXPECT_NE(work->path(), removed);
 }
 
 }  // namespace

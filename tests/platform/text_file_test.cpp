@@ -85,6 +85,23 @@ TEST(TextFile, FailedWriteKeepsThePreviousFileAndReportsIt)
 }
 
 // A temporary named after a process that no longer runs is left over from a killed write.
+// Links standing at the file's name and at its temporary's (put there by a script, or left in a
+// folder shared with others) are replaced, never written through.
+TEST(TextFile, AWriteFollowsNoLinkAtTheFileOrItsTemporary)
+{
+    TempDir dir;
+    writeBytes(dir / "cel.txt", "nie ruszac");
+    ASSERT_EQ(::chmod((dir / "cel.txt").c_str(), 0600), 0);
+    const std::string temporary = "W_KK.txt.tmp" + std::to_string(::getpid());
+    for (const std::string name : {"W_KK.txt", temporary.c_str()})
+        std::filesystem::create_symlink(dir / "cel.txt", dir / name);
+    writeTextLines(dir / "W_KK.txt", {"zadanie"});
+    EXPECT_EQ(readBytes(dir / "cel.txt"), "nie ruszac");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "W_KK.txt"));
+    EXPECT_EQ(readBytes(dir / "W_KK.txt"), "zadanie\r\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / temporary)));
+}
+
 TEST(TextFile, OnlyTheFilesTemporariesOfEndedProgramsAreRemoved)
 {
     TempDir dir;

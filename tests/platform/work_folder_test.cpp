@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,7 +64,8 @@ TEST(WorkFolder, GoesToTheFirstPlaceThatTakesItAndItsPathTheJobFilesCanCarry)
             made = work.path();
             EXPECT_TRUE(work.made());
             EXPECT_EQ(made.parent_path(), c.chosen);
-            EXPECT_TRUE(made.filename().string().starts_with("Morvodes-" + std::to_string(::getpid()) + "-"));
+            EXPECT_TRUE(made.filename().string().starts_with("Morvodes-" + hostNameInFolderNames() + "-" +
+                                                             std::to_string(::getpid()) + "-"));
             EXPECT_EQ(modeOf(made), 0700u);
             ASSERT_EQ(work.refusals().size(), c.refusals.size());
             for (std::size_t i = 0; i < c.refusals.size(); ++i) {
@@ -96,9 +99,9 @@ TEST(WorkFolder, WithoutAPlaceThatTakesItItIsMadeAgainOnceOneDoes)
     WorkFolder work(kProgram, {dir / "brak"}, dir.path(), {});
     EXPECT_FALSE(work.made());
     EXPECT_EQ(work.path().parent_path(), dir / "brak");
-    EXPECT_EQ(work.makeAgain(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(work.ready(), std::errc::no_such_file_or_directory);
     fs::create_directory(dir / "brak");
-    EXPECT_EQ(work.makeAgain(), std::error_code());
+    EXPECT_EQ(work.ready(), std::error_code());
     EXPECT_TRUE(fs::is_directory(work.path()));
 }
 
@@ -110,33 +113,100 @@ TEST(WorkFolder, IsMadeAgainWithItsFilesAfterItWasRemoved)
     WorkFolder work(kProgram, {dir.path()}, dir.path(), {"rysunek.bmp", "brak.bmp"});
     EXPECT_EQ(fs::read_symlink(work.path() / "rysunek.bmp"), dir / "rysunek.bmp");
     fs::remove_all(work.path());
-    EXPECT_EQ(work.makeAgain(), std::error_code());
+    EXPECT_EQ(work.ready(), std::error_code());
     EXPECT_EQ(modeOf(work.path()), 0700u);
     EXPECT_EQ(test::readBytes(work.path() / "rysunek.bmp"), "BM");
     EXPECT_FALSE(fs::exists(work.path() / "brak.bmp"));
-    EXPECT_EQ(work.makeAgain(), std::error_code());  // one that stands is left as it is
+    EXPECT_EQ(work.ready(), std::error_code());  // one that stands is left as it is
 }
 
-// At start the folders of the program's runs that ended (killed, or ended by a logout) are
-// removed from every place; those of running copies, of the other program and others stay.
-TEST(WorkFolder, TheFoldersOfEndedRunsAreRemovedAtStart)
+// What can stand at the work folder's path while the program runs: nothing (a cleaner removed
+// it, or the whole temporary folder), a folder another user put there, open to all, a link to a
+// folder of the user's own, or the folder opened to others. Each time a new folder closed to
+// others takes its place, in the first place that serves, with the shipped files and the files
+// kept; nothing is written into what stands at the old path.
+TEST(WorkFolder, WhatIsNoLongerTheFolderMadeGivesWayToANewOneWithEveryFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> replace;
+        bool moves;  // to the second place
+        bool stays;  // what stands at the old path, not being the folder made
+    };
+    const Case table[] = {
+        {"removed", [](const fs::path& folder) { fs::remove_all(folder); }, false, false},
+        {"place removed", [](const fs::path& folder) { fs::remove_all(folder.parent_path()); }, true, false},
+        {"another user's folder",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory(folder);
+             ::chmod(folder.c_str(), 0777);
+             ::chown(folder.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1));
+         },
+         false, true},
+        {"link to a folder of the user's own",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory(folder.parent_path() / "inny");
+             fs::create_directory_symlink(folder.parent_path() / "inny", folder);
+         },
+         false, true},
+        {"opened to others", [](const fs::path& folder) { ::chmod(folder.c_str(), 0755); }, false, false},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir / "tmp");
+        test::writeBytes(dir / "rysunek.bmp", "BM");
+        WorkFolder work(kProgram, {dir / "tmp", dir.path()}, dir.path(), {"rysunek.bmp"});
+        work.keep("szkic.bmp", "szkic");
+        const fs::path old = work.path();
+        c.replace(old);
+        const auto standing = fs::symlink_status(old).type();
+
+        EXPECT_EQ(work.ready(), std::error_code());
+        EXPECT_NE(work.path(), old);
+        EXPECT_EQ(work.path().parent_path(), c.moves ? dir.path() : dir / "tmp");
+        EXPECT_EQ(modeOf(work.path()), 0700u);
+        EXPECT_EQ(test::readBytes(work.path() / "rysunek.bmp"), "BM");
+        EXPECT_EQ(test::readBytes(work.path() / "szkic.bmp"), "szkic");
+        if (c.stays) {
+            EXPECT_EQ(fs::symlink_status(old).type(), standing);
+            EXPECT_TRUE(fs::is_empty(old));
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(old)));
+        }
+        EXPECT_EQ(work.ready(), std::error_code());  // one that stands whole is left as it is
+        if (!c.moves) EXPECT_EQ(work.path().parent_path(), dir / "tmp");
+    }
+}
+
+// At start the folders of the program's runs on this host that ended (killed, or ended by a
+// logout) are removed from every place. A process number tells nothing of a run on another host
+// sharing the place (a home folder on the network): its folders stay, as do those whose name
+// does not say the host, those of running copies, of the other program and others.
+TEST(WorkFolder, TheFoldersOfEndedRunsOnThisHostAreRemovedAtStart)
 {
     TempDir first, second;
-    const std::string ended = "Morvodes-99999999-aB3dE6";  // beyond the largest process id
-    const std::string running = "Morvodes-" + std::to_string(::getppid()) + "-aB3dE6";
+    const std::string host = hostNameInFolderNames();
+    ASSERT_NE(host, "stacja-2");
+    const std::string ended = "Morvodes-" + host + "-99999999-aB3dE6";  // beyond the largest process id
+    const std::vector<std::string> kept = {"Morvodes-" + host + "-" + std::to_string(::getppid()) + "-aB3dE6",
+                                           "Morvodes-stacja-2-99999999-aB3dE6",
+                                           "Morvodes-99999999-aB3dE6",
+                                           "Morvorad-" + host + "-99999999-aB3dE6",
+                                           "Morvodes-" + host + "-99999999-notes",
+                                           "Morvodes-notes"};
     for (const auto* place : {&first, &second}) {
-        for (const std::string& name : {ended, running, std::string("Morvorad-99999999-aB3dE6"),
-                                        std::string("Morvodes-99999999-notes"), std::string("Morvodes-notes")}) {
-            fs::create_directory(place->path() / name);
-            test::writeBytes(place->path() / name / "W_KK.txt", "x");
-        }
+        for (const std::string& name : kept) fs::create_directory(place->path() / name);
+        fs::create_directory(place->path() / ended);
+        test::writeBytes(place->path() / ended / "W_KK.txt", "x");
     }
     const WorkFolder work(kProgram, {first.path(), second.path()}, first.path(), {});
+    EXPECT_EQ(work.path().parent_path(), first.path());
     for (const auto* place : {&first, &second}) {
         EXPECT_FALSE(fs::exists(place->path() / ended));
-        for (const char* kept : {"Morvorad-99999999-aB3dE6", "Morvodes-99999999-notes", "Morvodes-notes"})
-            EXPECT_TRUE(fs::exists(place->path() / kept)) << kept;
-        EXPECT_TRUE(fs::exists(place->path() / running));
+        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(place->path() / name)) << name;
     }
 }
 

@@ -42,7 +42,9 @@ public:
         EXPECT_EQ(job.at(1), (dir_ / files_.document).string());
         EXPECT_EQ(job.at(2), (dir_ / files_.pageHeader).string());
         jobs.push_back(job.at(0));
-        jobWrittenFirst.push_back(std::filesystem::last_write_time(jobFile) <
+        // File times move by the clock's tick (a few milliseconds), within which two writes
+        // can fall: a job written after the document shows as later only beyond one.
+        jobWrittenFirst.push_back(std::filesystem::last_write_time(jobFile) <=
                                   std::filesystem::last_write_time(dir_ / files_.document));
         headers.push_back(readTextLines(dir_ / files_.pageHeader).value());
         writeBytes(jobDir / "W_X.txt", preview ? previewResult : result);

@@ -48,7 +48,7 @@ struct Copy {
           work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture}),
           input(k, services.forms, programDir, [this] { s.display.show(window.get()); }, &work),
           window([this, programDir] {
-              return std::make_unique<MorvoWyn>(k, results, input, input.cmbStal, programDir, work.path());
+              return std::make_unique<MorvoWyn>(k, results, input, input.cmbStal, programDir, work);
           })
     {
         s.display.show(input);

@@ -1,9 +1,12 @@
+#include "canvas/bitmap.h"
 #include "dialogs/scripted_dialogs.h"
 #include "forms/form.h"
 #include "qt/form_window.h"
 #include "qt/qt_form_display.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -308,6 +311,32 @@ TEST(FormWindow, TheWheelAndThePagingKeysMoveTheScrollBar)
         QApplication::sendEvent(view->window(), &press);
         EXPECT_EQ(form.bar.Value, key.value) << key.key;
     }
+    form.Unload();
+    display.refreshAll();
+}
+
+// The results window's preview stays shown when a cleaner removes its file; a new file shows.
+TEST(FormWindow, APictureStaysShownWhenItsFileIsRemoved)
+{
+    test::TempDir dir;
+    writeBmp(dir / "czerwony.bmp", RgbImage(40, 40, {255, 0, 0}));
+    writeBmp(dir / "niebieski.bmp", RgbImage(40, 40, {0, 0, 255}));
+    QtFormDisplay display;
+    ScrolledPicture form;
+    form.view.Picture = dir / "czerwony.bmp";
+    display.show(form);
+    QApplication::processEvents();
+    auto* view = widget<QWidget>("view");
+    ASSERT_NE(view, nullptr);
+    const auto shown = [view] { return view->grab().toImage().pixelColor(20, 20); };
+    EXPECT_EQ(shown(), QColor(Qt::red));
+
+    std::filesystem::remove(dir / "czerwony.bmp");
+    display.refreshAll();
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    form.view.Picture = dir / "niebieski.bmp";
+    display.refreshAll();
+    EXPECT_EQ(shown(), QColor(Qt::blue));
     form.Unload();
     display.refreshAll();
 }
