@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -69,7 +68,7 @@ protected:
     virtual std::string program() const = 0;
     virtual std::vector<std::string> reportPictures() const = 0;
 
-    test::TempDir dir;
+    test::TempDir dir, runtime;
     const fs::path programDir = dir / "программа Morvo";
     test::FormatLocaleGuard locale{test::pointLocale()};
     test::RealPrintServices real{forms};
@@ -130,8 +129,9 @@ TEST_F(MainProgram, ATemporaryFolderWithLettersTheJobFilesCannotCarryGivesWayAnd
 {
     const fs::path temporary = dir / "Пример";
     fs::create_directory(temporary);
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
     startWithTemporaryFolder(temporary);
-    EXPECT_EQ(work->path().parent_path(), fs::path(std::getenv("XDG_RUNTIME_DIR")));
+    EXPECT_EQ(work->path().parent_path(), runtime.path());
     messages.expect(toldWhereTheFilesGo(
         temporary, "ścieżka zawiera znaki, których pliki zadań drukowania nie mogą zapisać"));
     tellWhereWorkFilesGo(messages, *work, kProgramTitle);

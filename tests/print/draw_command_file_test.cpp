@@ -75,7 +75,7 @@ public:
 class FakeOutputs : public OutputProvider {
 public:
     std::optional<device::PrinterChoice> defaultPrinter() override { return defaultPrinter_; }
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) override
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice, const std::filesystem::path&) override
     {
         printerChoice_ = choice;
         return take();
@@ -87,7 +87,7 @@ public:
         if (!next_) return device::EmfFilesOutput::create(first, pageFile, measurer);
         return take();
     }
-    std::unique_ptr<device::PageOutput> clipboard() override { return take(); }
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override { return take(); }
 
     std::unique_ptr<device::PageOutput> take()
     {

@@ -128,7 +128,7 @@ TEST_F(ReportTest, MetafilesRepeatTheHeaderAndNumberThePagesFromTheFirstPageNumb
 TEST_F(ReportTest, TheClipboardGetsTheWholeDocumentAsOnePicture)
 {
     EXPECT_EQ(runJob({"3", document(), header()}), resultLine(1, 2));
-    const fs::path store = runtime_ / "morvo-clipboard" / "enhanced-metafile.emf";
+    const fs::path store = dir_ / "enhanced-metafile.emf";  // beside the job
     ASSERT_TRUE(fs::exists(store));
     const auto texts = metafileTexts(store);
     EXPECT_TRUE(holds(texts, test::kReportTitle));

@@ -12,7 +12,7 @@
 namespace morvo::print::test {
 
 // Runs the print utility as the design programs do: a separate process without a display,
-// here with the user's runtime folder (where the clipboard store lives) in runtimeDirectory.
+// here with the user's runtime folder in runtimeDirectory.
 // Its standard error.
 inline std::string runQ17drk(const std::filesystem::path& workingDirectory, const QStringList& arguments,
                              const std::filesystem::path& runtimeDirectory)

@@ -17,19 +17,20 @@
 namespace morvo::test {
 
 // Stands in for the print utility: records each job, answers with a result file and, for a
-// preview, a metafile where the job's mode puts it.
+// preview, a metafile where the job's mode puts it. The work folder is its temporary folder.
 class FakeUtility : public ProgramRunner {
 public:
-    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard, CommandFiles files)
-        : dir_(dir), clipboard_(clipboard), files_(std::move(files))
+    FakeUtility(const std::filesystem::path& dir, CommandFiles files) : dir_(dir), files_(std::move(files))
     {
     }
 
     // The job stands in the work folder, a preview's in its folder of its own there; the result
     // and the preview's metafile go beside the job, as the utility puts them.
-    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
+    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                const std::filesystem::path& temporaryFolder) override
     {
         EXPECT_EQ(program, dir_ / "Q17_drk");
+        EXPECT_EQ(temporaryFolder, dir_);
         EXPECT_EQ(arguments.size(), 1u);
         const std::filesystem::path jobFile = arguments.at(0);
         const std::filesystem::path jobDir = jobFile.parent_path();
@@ -46,7 +47,7 @@ public:
                                   std::filesystem::last_write_time(dir_ / files_.document));
         headers.push_back(readTextLines(dir_ / files_.pageHeader).value());
         writeBytes(jobDir / "W_X.txt", preview ? previewResult : result);
-        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
+        if (job[0].starts_with("3,") && picture) device::ClipboardStore(jobDir).putEnhancedMetafile("EMF preview");
         if (job[0].starts_with("-2,") && picture) writeBytes(jobDir / "$a1.emf", "EMF preview");
         return Outcome::Ended;
     }
@@ -62,7 +63,6 @@ public:
 
 private:
     std::filesystem::path dir_;
-    const device::ClipboardStore& clipboard_;
     CommandFiles files_;
 };
 

@@ -148,7 +148,7 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
@@ -180,7 +180,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
 
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");

@@ -39,7 +39,7 @@ TEST_F(PrintQueue, AStoppedOrRefusingQueueIsToldWithItsNameAndStartsNoDocument)
         }
         EXPECT_EQ(printQueueRefusal(c.queue).substr(0, std::string(c.refusal).size()), c.refusal);
 
-        PrinterOutput printer({c.queue, "", Orientation::Portrait, 1, false});
+        PrinterOutput printer({c.queue, "", Orientation::Portrait, 1, false}, out.path());
         const long job = printer.startDocument("Morvodes.wyd");
         EXPECT_EQ(printer.refusal(), printQueueRefusal(c.queue));
         if (*c.refusal) {

@@ -149,7 +149,7 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
 {
     test::TempDir dir;
     const std::string pdf = (dir / "report.pdf").string();
-    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false});
+    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false}, dir.path());
     const DeviceCaps caps = printer.caps();
     EXPECT_EQ(caps.logPixelsX, 1200);
     EXPECT_GT(caps.pixelsX, 8000);
@@ -183,7 +183,7 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
 TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
 {
     test::TempDir dir;
-    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false});
+    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false}, dir.path());
     const DeviceCaps caps = printer.caps();
     const double pixelsPerMm = caps.logPixelsX / 25.4;
     const int sheet = caps.pixelsX + 2 * caps.physicalOffsetX;
@@ -194,7 +194,7 @@ TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
 
 TEST(PrinterOutput, AFileThatCannotBeMadeRefusesTheDocument)
 {
-    PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false});
+    PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false}, "/nonexistent-folder");
     EXPECT_LE(printer.startDocument("Morvodes.wyd"), 0);
     EXPECT_FALSE(printer.nextPage());
     EXPECT_FALSE(printer.endDocument());
