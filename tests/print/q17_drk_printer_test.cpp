@@ -2,6 +2,7 @@
 #include "print/result_file.h"
 #include "q17_drk_run.h"
 #include "support/private_cups.h"
+#include "support/tools/missing_tool.h"
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 TEST(Q17DrkPrinter, AStoppedDefaultQueueFailsTheJobAndSaysWhy)
 {
     morvo::test::PrivateCups cups;
-    if (!cups.unavailable().empty()) GTEST_SKIP() << cups.unavailable();
+    if (!cups.unavailable().empty()) MORVO_SKIP_WITHOUT_TOOL(cups.unavailable());
     morvo::test::TempDir dir, runtime;
     ASSERT_TRUE(cups.addQueue("biuro", dir / "printed.pdf", true)) << cups.log();
     ASSERT_TRUE(cups.run({"cupsdisable", "biuro"}));

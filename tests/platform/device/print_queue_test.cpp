@@ -2,6 +2,7 @@
 #include "device/printer/print_queue.h"
 #include "device/printer/printer_output.h"
 #include "support/private_cups.h"
+#include "support/tools/missing_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ class PrintQueue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!cups.unavailable().empty()) GTEST_SKIP() << cups.unavailable();
+        if (!cups.unavailable().empty()) MORVO_SKIP_WITHOUT_TOOL(cups.unavailable());
     }
 
     test::TempDir out;
