@@ -178,6 +178,24 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
     EXPECT_NE(text.output.find("Strona 2"), std::string::npos) << text.output;
 }
 
+// A PDF cut short, or with bytes lost on the way as a write that failed leaves it, is told from
+// a whole one.
+TEST(PrinterOutput, APdfWrittenWholeIsToldFromOneCutOrWithBytesLost)
+{
+    test::TempDir dir;
+    const std::string pdf = (dir / "report.pdf").string();
+    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false}, dir.path());
+    ASSERT_GT(printer.startDocument("Morvodes.wyd"), 0);
+    printer.context().textOut(kPolish);
+    ASSERT_TRUE(printer.endDocument());
+    const std::string whole = test::readBytes(pdf);
+    EXPECT_TRUE(wholePdf(whole));
+    const std::size_t half = whole.size() / 2;
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, half), whole.substr(0, whole.size() - 8), whole.substr(0, half) + whole.substr(half + 512)})
+        EXPECT_FALSE(wholePdf(damaged)) << damaged.size() << " of " << whole.size() << " bytes";
+}
+
 // The job's margins are measured from the sheet's edges: on A4, with 1 inch on the left and half
 // an inch on the right, 210 - 25.4 - 12.7 = 171.9 mm remain between them.
 TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
