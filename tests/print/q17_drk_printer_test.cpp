@@ -83,7 +83,8 @@ TEST_F(Q17DrkToAQueue, AJobThatCannotBeWrittenWholeGoesNowhereAndIsTold)
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(result(), resultLine(-1, 0));
-    EXPECT_NE(notice.find("Nie udało się zapisać całego wydruku"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Nie udało się zapisać całego wydruku w „" + dir.path().string() + "”"), std::string::npos)
+        << notice;
     EXPECT_TRUE(cups.documents().empty());
 }
 

@@ -40,10 +40,17 @@ std::optional<std::string> contentOf(int descriptor)
     return content;
 }
 
-std::string notWhole(const std::filesystem::path& place)
+// The folder as the user reads it: whole, without a closing "/".
+std::string shownFolder(const std::filesystem::path& folder)
 {
-    return "Nie udało się zapisać całego wydruku w „" + place.string() +
-           "” (brak miejsca na dysku?) – nic nie zostało wydrukowane.";
+    std::string shown = std::filesystem::absolute(folder).string();
+    if (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
+    return shown;
+}
+
+std::string notWhole(const std::string& place)
+{
+    return "Nie udało się zapisać całego wydruku w „" + place + "” (brak miejsca na dysku?) – nic nie zostało wydrukowane.";
 }
 
 }  // namespace
@@ -154,8 +161,8 @@ long PrinterOutput::startDocument(const std::string& name)
         if (!refusal_.empty()) return -1;
         spool_ = std::make_unique<SpoolFile>(spoolFolder_);
         if (!spool_->made()) {
-            refusal_ = "Nie można zapisać wydruku w folderze „" + std::filesystem::absolute(spoolFolder_).string() +
-                       "” (" + spool_->error().message() + ") – nic nie zostało wydrukowane.";
+            refusal_ = "Nie można zapisać wydruku w folderze „" + shownFolder(spoolFolder_) + "” (" +
+                       spool_->error().message() + ") – nic nie zostało wydrukowane.";
             return -1;
         }
         // Written there, not handed to the queue by Qt: a name without ".pdf" keeps the printer's format.
@@ -190,10 +197,10 @@ std::string PrinterOutput::deliver()
         if (const auto* pdf = std::get_if<std::string>(&bytes); pdf && wholePdf(*pdf)) return {};
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-        return notWhole(file);
+        return notWhole(file.string());
     }
     const auto pdf = spool_->content();
-    if (!pdf || !wholePdf(*pdf)) return notWhole(std::filesystem::absolute(spoolFolder_));
+    if (!pdf || !wholePdf(*pdf)) return notWhole(shownFolder(spoolFolder_));
     return sendToPrintQueue(printer_->printerName().toStdString(), documentName_, *pdf, queueOptions());
 }
 
