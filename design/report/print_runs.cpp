@@ -4,6 +4,7 @@
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/print_result.h"
+#include "device/clipboard/clipboard_store.h"
 #include "format/number_format.h"
 #include "report/program_files.h"
 #include "runtime/conversions.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"

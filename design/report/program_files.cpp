@@ -19,9 +19,9 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-// The programs' files: the programs and their files begin with "morvo" (language, settings and
-// help files, the print documents, the plate sketches); the pictures are bitmaps; the print
-// utility and its job, result, deferred-lines and log files.
+// The print utility and its job, result, deferred-lines and log files, by a name in lower case.
+// The programs' other files begin with "morvo" (language, settings and help files, the print
+// documents, the plate sketches), and their pictures are bitmaps.
 bool utilityFile(const std::string& lowerCaseName)
 {
     for (const char* name : {kPrintUtilityName, kPrintJobFileName, kPrintResultFileName, "fort.99", "fort.91"})

@@ -41,14 +41,15 @@ std::optional<Long> startProgram(const std::filesystem::path& program, const std
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     const std::vector<char*> argv = pointersTo(words);
-    std::vector<std::string> environment;
-    std::vector<char*> envp;
+    std::vector<std::string> entries;
+    std::vector<char*> changedEnvironment;
     if (!temporaryFolder.empty()) {
-        environment = environmentWith(temporaryFolder);
-        envp = pointersTo(environment);
+        entries = environmentWith(temporaryFolder);
+        changedEnvironment = pointersTo(entries);
     }
+    char* const* const environment = changedEnvironment.empty() ? environ : changedEnvironment.data();
     pid_t pid = 0;
-    if (::posix_spawn(&pid, words.front().c_str(), nullptr, nullptr, argv.data(), envp.empty() ? environ : envp.data()) != 0)
+    if (::posix_spawn(&pid, words.front().c_str(), nullptr, nullptr, argv.data(), environment) != 0)
         return std::nullopt;
     return static_cast<Long>(pid);
 }
