@@ -24,14 +24,14 @@ class BenchmarkOutputs : public OutputProvider {
 public:
     explicit BenchmarkOutputs(const std::filesystem::path& clipboardDirectory) : store_(clipboardDirectory) {}
     std::optional<device::PrinterChoice> defaultPrinter() override { return std::nullopt; }
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&) override { return nullptr; }
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return nullptr; }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
                                                       std::function<std::string(int k)> pageFile) override
     {
         return device::EmfFilesOutput::create(
             first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, measurer_);
     }
-    std::unique_ptr<device::PageOutput> clipboard() override
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override
     {
         return std::make_unique<device::ClipboardOutput>(store_, measurer_);
     }

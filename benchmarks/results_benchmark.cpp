@@ -28,11 +28,9 @@ namespace fs = std::filesystem;
 struct ProgramDirectory {
     ProgramDirectory()
     {
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
         for (const char* file : {"Q17_drk", "Morvoogo2.BMP", "Kotwa1.bmp", "Kotwa2.bmp", "Kotwa3.bmp", "Morvopl.txt"})
             fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / file, dir / file);
     }
-    test::TempDir runtime;
     test::TempDir dir;
 };
 
@@ -47,12 +45,11 @@ void BM_ComputeToPreview(benchmark::State& state)
     const FormServices forms{messages, inputs, display, screen, renderer};
     QtProgramRunner programs;
     device::QtMetafilePictures metafiles;
-    const auto clipboard = device::ClipboardStore::forCurrentUser().value();
     ScriptedHelpViewer help;
     const SystemVersion system;
     ScriptedSaveFileDialog saveFile(std::nullopt);
     RtfWordProcessor words("Arial", 8);
-    const ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
+    const ResultsServices results{forms, programs, metafiles, help, system, saveFile, words};
 
     MorvoK k;
     std::unique_ptr<Morvo3> input;

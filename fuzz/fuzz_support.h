@@ -55,12 +55,12 @@ class MemoryOutputs : public print::OutputProvider {
 public:
     MemoryOutputs(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) {}
     std::optional<device::PrinterChoice> defaultPrinter() override { return device::PrinterChoice{}; }
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&) override { return pages(); }
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return pages(); }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>) override
     {
         return pages();
     }
-    std::unique_ptr<device::PageOutput> clipboard() override { return pages(); }
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override { return pages(); }
 
 private:
     std::unique_ptr<device::PageOutput> pages() { return std::make_unique<MemoryPages>(caps_, metafiles_); }

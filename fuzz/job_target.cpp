@@ -51,8 +51,8 @@ const fs::path& jobDirectory()
 int job(const std::uint8_t* data, std::size_t size)
 {
     const fs::path& directory = jobDirectory();
-    const fs::path jobFile = directory / print::kJobFileName;
-    const fs::path resultFile = directory / print::kResultFileName;
+    const fs::path jobFile = directory / kPrintJobFileName;
+    const fs::path resultFile = directory / kPrintResultFileName;
     writeFile(jobFile, std::string(reinterpret_cast<const char*>(data), size));
     fs::remove(resultFile);
 

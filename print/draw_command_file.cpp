@@ -31,7 +31,7 @@ std::variant<std::unique_ptr<device::PageOutput>, long> DrawCommandFile::openOut
             if (answer.outcome == PrintDialogAnswer::Outcome::Cancelled) return 0L;
             choice = answer.choice;
         }
-        return outputs_.printer(choice);
+        return outputs_.printer(choice, request.jobFolder);
     }
     case OutputKind::MetafileFile: {
         auto output = outputs_.metafileFiles(request.metafile, [first = request.metafile](int k) {
@@ -46,7 +46,7 @@ std::variant<std::unique_ptr<device::PageOutput>, long> DrawCommandFile::openOut
         return output;
     }
     case OutputKind::Clipboard: {
-        auto output = outputs_.clipboard();
+        auto output = outputs_.clipboard(request.jobFolder);
         if (!output) return 0L;
         return output;
     }
@@ -90,8 +90,12 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
         output->abandon();
         return {0, state.pageCounter};
     }
-    if (!output->endDocument()) return {0, state.pageCounter};
-    return {started, state.pageCounter};
+    if (output->endDocument()) return {started, state.pageCounter};
+    // A document that was not delivered whole is told with why, where the output says why.
+    const std::string why = output->refusal();
+    if (why.empty()) return {0, state.pageCounter};
+    notices_.show(Message(why, MsgIcon::Critical, "Q17_drk"));
+    return {kOutputRefused, 0};
 }
 
 }  // namespace morvo::print

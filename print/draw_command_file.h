@@ -8,6 +8,7 @@
 #include "print/drawing_state.h"
 #include "print/interpreter.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ struct RenderRequest {
     OutputKind output = OutputKind::Printer;
     bool defaultPrinter = true;        // printer output without the print dialog
     std::string metafile;              // metafile output: the first page's file
+    // The job file's folder, up to its last "/" (empty: the current folder): the printer's
+    // document and the clipboard's picture are written there.
+    std::string jobFolder;
     Margins margins;
     long nr_s = 1;
     long j_c = -2;
@@ -35,6 +39,9 @@ struct RenderResult {
     long nextPage = 0;   // the page counter after the job; 0 when rendering did not begin
 };
 
+// The output did not take the document (a queue refused it, it could not be written whole),
+// which the renderer tells the user.
+inline constexpr long kOutputRefused = -1;
 inline constexpr long kPrintDialogFailed = -2;
 inline constexpr long kNoDefaultPrinter = -6;
 inline constexpr long kMetafileNotCreated = -7;
@@ -49,12 +56,14 @@ class OutputProvider {
 public:
     virtual ~OutputProvider() = default;
     virtual std::optional<device::PrinterChoice> defaultPrinter() = 0;
-    virtual std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) = 0;
+    // The document is spooled in the folder before it goes to the printer.
+    virtual std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice,
+                                                        const std::filesystem::path& spoolFolder) = 0;
     // Nothing when the first file cannot be created.
     virtual std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
                                                               std::function<std::string(int k)> pageFile) = 0;
-    // Nothing when no clipboard can be had.
-    virtual std::unique_ptr<device::PageOutput> clipboard() = 0;
+    // The clipboard store of the folder; nothing when no clipboard can be had.
+    virtual std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path& folder) = 0;
 };
 
 // The renderer: opens the output, sets up the drawing state and draws the command files.

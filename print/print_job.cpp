@@ -28,7 +28,7 @@ std::optional<OpenedJob> openJobFile(const std::optional<std::string>& argument,
             return OpenedJob{std::move(*lines), slash == std::string::npos ? "" : argument->substr(0, slash + 1)};
         }
     }
-    for (const char* name : {kJobFileName, kJobFileNameUpper}) {
+    for (const char* name : {kPrintJobFileName, kJobFileNameUpper}) {
         if (auto lines = readTextLines(name, kMaxJobFileBytes)) {
             log.line(" W_KK.TXT otwarto w biezacym katalogu");
             return OpenedJob{std::move(*lines), ""};
@@ -58,6 +58,7 @@ RenderResult render(const Job& job, const OpenedJob& opened, LineSource main,
     request.j_c = o.j_c;
     request.orientation = o.j_p >= 1 ? device::Orientation::Landscape : device::Orientation::Portrait;
     request.documentName = fs::path(job.mainFile).filename().string();
+    request.jobFolder = opened.directory;
     request.main = std::move(main);
     if (job.headerFile) request.header = LineSource::load(*job.headerFile);
 
@@ -140,7 +141,7 @@ void runPrintJob(const std::optional<std::string>& argument, SaveFileDialog& sav
     }
 
     fs::current_path(start, noDirectory);
-    const std::string resultFile = directory + kResultFileName;
+    const std::string resultFile = directory + kPrintResultFileName;
     log.line(" ip ik isok" + rightAligned(static_cast<long>(directory.size() + 1), 8) +
              rightAligned(static_cast<long>(directory.size() + 7), 8) + rightAligned(result.result, 8));
     log.line(" bufc=" + padded(resultFile, 80) + "\"");

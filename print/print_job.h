@@ -2,6 +2,7 @@
 
 #include "dialogs/save_file_dialog.h"
 #include "print/draw_command_file.h"
+#include "print/job_files.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,6 @@
 
 namespace morvo::print {
 
-inline constexpr const char* kJobFileName = "W_KK.txt";
 inline constexpr const char* kJobFileNameUpper = "W_KK.TXT";
 inline constexpr const char* kDefaultMetafileName = "$a1.emf";
 

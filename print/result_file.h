@@ -1,11 +1,11 @@
 #pragma once
 
+#include "print/job_files.h"
+
 #include <filesystem>
 #include <string>
 
 namespace morvo::print {
-
-inline constexpr const char* kResultFileName = "W_X.txt";
 
 // wynik and nr_nast, each right-aligned in 12 columns.
 std::string resultLine(long wynik, long nr_nast);

@@ -14,9 +14,10 @@ std::optional<device::PrinterChoice> SystemOutputs::defaultPrinter()
     return choice;
 }
 
-std::unique_ptr<device::PageOutput> SystemOutputs::printer(const device::PrinterChoice& choice)
+std::unique_ptr<device::PageOutput> SystemOutputs::printer(const device::PrinterChoice& choice,
+                                                          const std::filesystem::path& spoolFolder)
 {
-    return std::make_unique<device::PrinterOutput>(choice);
+    return std::make_unique<device::PrinterOutput>(choice, spoolFolder);
 }
 
 std::unique_ptr<device::PageOutput> SystemOutputs::metafileFiles(const std::string& first,
@@ -26,11 +27,9 @@ std::unique_ptr<device::PageOutput> SystemOutputs::metafileFiles(const std::stri
         first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, measurer_);
 }
 
-std::unique_ptr<device::PageOutput> SystemOutputs::clipboard()
+std::unique_ptr<device::PageOutput> SystemOutputs::clipboard(const std::filesystem::path& folder)
 {
-    auto store = device::ClipboardStore::forCurrentUser();
-    if (!store) return nullptr;
-    return std::make_unique<device::ClipboardOutput>(std::move(*store), measurer_);
+    return std::make_unique<device::ClipboardOutput>(device::ClipboardStore(folder), measurer_);
 }
 
 }  // namespace morvo::print

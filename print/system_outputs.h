@@ -5,14 +5,15 @@
 
 namespace morvo::print {
 
-// The outputs of this machine: its printers through Qt, metafile files and the user's clipboard.
+// The outputs of this machine: its printers through Qt, metafile files and the clipboard store.
 class SystemOutputs : public OutputProvider {
 public:
     std::optional<device::PrinterChoice> defaultPrinter() override;
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) override;
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice,
+                                                const std::filesystem::path& spoolFolder) override;
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
                                                       std::function<std::string(int k)> pageFile) override;
-    std::unique_ptr<device::PageOutput> clipboard() override;
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path& folder) override;
 
 private:
     device::QtTextMeasurer measurer_;

@@ -52,9 +52,9 @@ int runMorvodes(int& argc, char** argv, const std::filesystem::path& givenProgra
                                                  ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
                                                  : givenProgramDir;
 
-    QtProgramServices qt("Morvodes", programDir);
+    QtProgramServices qt("Morvodes");
     Morvo3* input = nullptr;
-    const QtEndSignals ending([&] { input->endWithoutAsking(); });
+    const QtEndSignals ending(qt.programs, [&] { input->endWithoutAsking(); });
     ProgramWorkFolder work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture});
 
     MorvoK k;

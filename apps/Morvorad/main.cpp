@@ -22,9 +22,9 @@ int main(int argc, char** argv)
     morvo::installQtTranslations();
     const std::filesystem::path programDir =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-    morvo::QtProgramServices qt("Morvorad", programDir);
+    morvo::QtProgramServices qt("Morvorad");
     morvo::Morvo3OK* input = nullptr;
-    const morvo::QtEndSignals ending([&] { input->endWithoutAsking(); });
+    const morvo::QtEndSignals ending(qt.programs, [&] { input->endWithoutAsking(); });
     morvo::ProgramWorkFolder work("Morvorad", programDir, {morvo::kRingForcesFile, morvo::kWholeRingPicture});
 
     morvo::MorvoKOK k;

@@ -11,7 +11,6 @@
 #include "report/print_runs.h"
 #include "wordproc/rtf_word_processor.h"
 
-#include <filesystem>
 #include <string>
 
 namespace morvo {
@@ -19,13 +18,7 @@ namespace morvo {
 // The Qt services a design program's forms and results window use, titled with the program's
 // name. Made after the QApplication.
 struct QtProgramServices {
-    QtProgramServices(const std::string& title, const std::filesystem::path& programDir)
-        : messageBox(title),
-          inputBox(title),
-          // Without a store of the user's own the preview finds no picture and says so.
-          clipboard(device::ClipboardStore::forCurrentUser().value_or(device::ClipboardStore(programDir)))
-    {
-    }
+    explicit QtProgramServices(const std::string& title) : messageBox(title), inputBox(title) {}
 
     QtMessageBox messageBox;
     QtInputBox inputBox;
@@ -36,12 +29,11 @@ struct QtProgramServices {
 
     QtProgramRunner programs;
     device::QtMetafilePictures metafiles;
-    const device::ClipboardStore clipboard;
     QtHelpViewer help;
     const SystemVersion system;
     QtSaveFileDialog saveFile;
     RtfWordProcessor words{"Arial", 8};
-    const ResultsServices results{forms, programs, metafiles, clipboard, help, system, saveFile, words};
+    const ResultsServices results{forms, programs, metafiles, help, system, saveFile, words};
 };
 
 }  // namespace morvo

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "print/job_files.h"
 #include "runtime/basic_types.h"
 
 #include <filesystem>
 #include <optional>
 
 namespace morvo {
-
-inline constexpr const char* kPrintResultFileName = "W_X.txt";
 
 // The outcome the print utility leaves in the program's directory: the result code (above 0
 // done, 0 cancelled, below 0 failed) and the page number for the next job.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/job_files.h"
 #include "runtime/basic_types.h"
 
 #include <filesystem>
@@ -7,7 +8,6 @@
 
 namespace morvo {
 
-inline constexpr const char* kPrintJobFileName = "W_KK.txt";
 inline constexpr const char* kPrintUtilityName = "Q17_drk";
 
 // What a run of the print utility makes of the report.

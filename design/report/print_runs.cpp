@@ -4,6 +4,7 @@
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/print_result.h"
+#include "device/clipboard/clipboard_store.h"
 #include "format/number_format.h"
 #include "report/program_files.h"
 #include "runtime/conversions.h"
@@ -77,8 +78,10 @@ bool PrintRuns::writeJob(PrintMode mode, Integer firstPage) const
 bool PrintRuns::run(PrintMode mode) const
 {
     const BusyPointer busy(s_.forms.display);
-    const auto outcome = s_.programs.run(programDir_ / kPrintUtilityName, {(jobDir(mode) / kPrintJobFileName).string()});
+    const auto outcome =
+        s_.programs.run(programDir_ / kPrintUtilityName, {(jobDir(mode) / kPrintJobFileName).string()}, work_.dir());
     if (outcome == ProgramRunner::Outcome::Ended) return true;
+    if (outcome == ProgramRunner::Outcome::Stopped) return false;  // this program ends
     tell(outcome == ProgramRunner::Outcome::NotStarted
              ? "Nie można uruchomić programu drukującego Q17_drk."
              : "Program drukujący Q17_drk nie zakończył pracy i został zatrzymany.",
@@ -90,9 +93,10 @@ bool PrintRuns::renderPreview(PictureBox& Picture2, bool fromFile, Integer first
 {
     const PrintMode mode = fromFile ? PrintMode::PreviewToMetafile : PrintMode::PreviewToClipboard;
     if (!writeJob(mode, firstPage)) return false;
-    if (!fromFile) s_.clipboard.clear();
+    const device::ClipboardStore clipboard(jobDir(PrintMode::PreviewToClipboard));
+    if (!fromFile) clipboard.clear();
     if (!run(mode)) return false;
-    const auto metafile = fromFile ? previewMetafile() : s_.clipboard.enhancedMetafile();
+    const auto metafile = fromFile ? previewMetafile() : clipboard.enhancedMetafile();
     const auto picture = metafile ? s_.metafiles.render(*metafile) : std::nullopt;
     if (!picture) {
         tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);

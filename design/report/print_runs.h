@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
 #include "dialogs/form_services.h"
 #include "dialogs/help_viewer.h"
@@ -28,7 +27,6 @@ struct ResultsServices {
     const FormServices& forms;
     ProgramRunner& programs;
     const device::MetafilePictures& metafiles;
-    const device::ClipboardStore& clipboard;
     HelpViewer& help;
     const SystemVersion& system;
     SaveFileDialog& saveFile;
@@ -51,10 +49,12 @@ public:
     // The job file, in a work folder made whole first; false after telling the user it could
     // not be written.
     bool writeJob(PrintMode mode, Integer firstPage) const;
-    // Starts the utility on the job of the mode and waits for it, within the runner's bound.
+    // Starts the utility on the job of the mode, with the work folder as its temporary folder,
+    // and waits for it, within the runner's bound.
     bool run(PrintMode mode) const;
     // The command files are written: the job and the run give Picture2 its picture, from the
-    // clipboard or, with fromFile, from "$a1.emf". False when no picture came.
+    // clipboard store beside the preview's job or, with fromFile, from "$a1.emf". False when no
+    // picture came.
     bool renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const;
     // Job, command files by writeCommands, run; a failed job is told with the utility's result,
     // a cancelled one (0) is not.

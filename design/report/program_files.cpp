@@ -1,7 +1,9 @@
 #include "report/program_files.h"
 
+#include "common/print_result.h"
+#include "report/print_job.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 #include <system_error>
@@ -10,16 +12,21 @@ namespace morvo {
 
 namespace {
 
-// Names of the programs' files in lower case: the programs and their files begin with "morvo"
-// (language, settings and help files, the print documents, the plate sketches); the pictures
-// are bitmaps; the print utility and its job, result, deferred-lines and log files.
-constexpr std::array<const char*, 5> kUtilityFiles = {"q17_drk", "w_kk.txt", "w_x.txt", "fort.99", "fort.91"};
-
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The print utility and its job, result, deferred-lines and log files, by a name in lower case.
+// The programs' other files begin with "morvo" (language, settings and help files, the print
+// documents, the plate sketches), and their pictures are bitmaps.
+bool utilityFile(const std::string& lowerCaseName)
+{
+    for (const char* name : {kPrintUtilityName, kPrintJobFileName, kPrintResultFileName, "fort.99", "fort.91"})
+        if (lowerCase(name) == lowerCaseName) return true;
+    return false;
 }
 
 bool executable(const std::filesystem::path& file)
@@ -40,7 +47,7 @@ bool isProgramFile(const std::filesystem::path& file, const std::filesystem::pat
     const std::string name = lowerCase(file.filename().string());
     const std::string extension = lowerCase(file.extension().string());
     return name.starts_with("morvo") || extension == ".bmp" || extension == ".wyd" ||
-           std::find(kUtilityFiles.begin(), kUtilityFiles.end(), name) != kUtilityFiles.end() || executable(file);
+           utilityFile(name) || executable(file);
 }
 
 }  // namespace morvo

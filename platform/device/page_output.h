@@ -16,7 +16,8 @@ public:
     // Starts the document and its first page: a positive number (a printer's job number), or 0
     // or less when the output refused to start.
     virtual long startDocument(const std::string& name) = 0;
-    // Why the document could not start, in words for the user; empty when there is nothing to add.
+    // Why the document could not start or be delivered, in words for the user; empty when there
+    // is nothing to add.
     virtual std::string refusal() const { return {}; }
     // The device context of the current page; valid once the document has started.
     virtual DeviceContext& context() = 0;

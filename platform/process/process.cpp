@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string_view>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -12,16 +13,43 @@ extern char** environ;
 
 namespace morvo {
 
-std::optional<Long> startProgram(const std::filesystem::path& program,
-                                 const std::vector<std::string>& arguments)
+namespace {
+
+// This program's environment, its TMPDIR replaced by the folder given.
+std::vector<std::string> environmentWith(const std::filesystem::path& temporaryFolder)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("TMPDIR=")) entries.emplace_back(*entry);
+    entries.push_back("TMPDIR=" + temporaryFolder.string());
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (auto& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+std::optional<Long> startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                 const std::filesystem::path& temporaryFolder)
 {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> entries;
+    std::vector<char*> changedEnvironment;
+    if (!temporaryFolder.empty()) {
+        entries = environmentWith(temporaryFolder);
+        changedEnvironment = pointersTo(entries);
+    }
+    char* const* const environment = changedEnvironment.empty() ? environ : changedEnvironment.data();
     pid_t pid = 0;
-    if (::posix_spawn(&pid, words.front().c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (::posix_spawn(&pid, words.front().c_str(), nullptr, nullptr, argv.data(), environment) != 0)
         return std::nullopt;
     return static_cast<Long>(pid);
 }

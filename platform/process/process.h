@@ -9,10 +9,11 @@
 
 namespace morvo {
 
-// Starts the program with the arguments as they stand (no shell); its process id, or nothing
+// Starts the program with the arguments as they stand (no shell), in this program's environment
+// or, with a temporary folder given, with that folder as its $TMPDIR; its process id, or nothing
 // when it cannot be started.
-std::optional<Long> startProgram(const std::filesystem::path& program,
-                                 const std::vector<std::string>& arguments);
+std::optional<Long> startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                 const std::filesystem::path& temporaryFolder = {});
 
 enum class ProcessWait { Ended, TimedOut, Failed };
 

@@ -13,9 +13,12 @@ public:
         Ended,       // the program ran and ended
         NotStarted,  // it could not be started
         Abandoned,   // it did not end in time and was stopped
+        Stopped,     // it was stopped because this program ends
     };
     virtual ~ProgramRunner() = default;
-    virtual Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) = 0;
+    // The program keeps its temporary files ($TMPDIR) in the temporary folder.
+    virtual Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                        const std::filesystem::path& temporaryFolder) = 0;
 };
 
 }  // namespace morvo

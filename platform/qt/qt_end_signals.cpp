@@ -1,5 +1,7 @@
 #include "qt/qt_end_signals.h"
 
+#include "qt/qt_program_runner.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -27,15 +29,16 @@ void noteSignal(int)
 
 }  // namespace
 
-QtEndSignals::QtEndSignals(std::function<void()> end) : end_(std::move(end))
+QtEndSignals::QtEndSignals(QtProgramRunner& programs, std::function<void()> end) : end_(std::move(end))
 {
     if (::pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot make the signal pipe");
     writeEnd = pipe_[1];
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, &programs] {
         char bytes[16];
         while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
         }
+        programs.stop();
         end_();
     });
     struct sigaction action {};

@@ -7,13 +7,16 @@ class QSocketNotifier;
 
 namespace morvo {
 
+class QtProgramRunner;
+
 // SIGTERM, SIGHUP and SIGINT, with which the session or a terminal asks the program to end, run
 // `end` on the main loop: the signal handler only writes a byte into a pipe whose reading end the
-// loop watches. One at a time; made after the QApplication. Its end restores the default
-// handling.
+// loop watches, which it does also while the program waits for another. That other program, run
+// by `programs`, is ended first, so that a dialog of its own does not hold the end. One at a time;
+// made after the QApplication. Its end restores the default handling.
 class QtEndSignals {
 public:
-    explicit QtEndSignals(std::function<void()> end);
+    QtEndSignals(QtProgramRunner& programs, std::function<void()> end);
     ~QtEndSignals();
     QtEndSignals(const QtEndSignals&) = delete;
     QtEndSignals& operator=(const QtEndSignals&) = delete;

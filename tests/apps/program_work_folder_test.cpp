@@ -22,9 +22,12 @@
 #include "support/plate_form_input.h"
 #include "support/detail_dialog_answers.h"
 #include "support/print_utility_in_process.h"
+#include "support/private_cups.h"
 #include "support/recording_utility.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
+#include "support/tools/missing_tool.h"
+#include "support/tools/run_tool.h"
 #include "support/unprivileged_user.h"
 #include "text/text_file.h"
 
@@ -32,7 +35,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -52,6 +54,31 @@ std::set<std::string> namesIn(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
+
+// A folder planted where this user's files once went, as another local user leaves it: theirs
+// (where the tests may give it away), open to all. One that stands there already stays as it is.
+class ForeignFolder {
+public:
+    explicit ForeignFolder(fs::path folder) : folder_(std::move(folder))
+    {
+        std::error_code error;
+        planted_ = fs::create_directory(folder_, error);
+        if (!planted_) return;
+        fs::permissions(folder_, fs::perms::all, error);
+        if (::geteuid() == 0) EXPECT_EQ(::chown(folder_.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1)), 0);
+    }
+    ~ForeignFolder()
+    {
+        std::error_code ignored;
+        if (planted_) fs::remove_all(folder_, ignored);
+    }
+    ForeignFolder(const ForeignFolder&) = delete;
+    ForeignFolder& operator=(const ForeignFolder&) = delete;
+
+private:
+    fs::path folder_;
+    bool planted_ = false;
+};
 
 // The program directory of a copy of the programs, its path with letters code page 1250 lacks,
 // and the temporary folder it is started with.
@@ -74,8 +101,8 @@ protected:
                               const char* label)
     {
         test::RecordingUtility utility((dir / "raport.emf").string());
-        const ResultsServices saving{forms,     utility,     real.metafiles, real.clipboard,
-                                     real.help, real.system, real.saveFile,  real.words};
+        const ResultsServices saving{forms,       utility,       real.metafiles, real.help,
+                                     real.system, real.saveFile, real.words};
         const auto saver = savingWindow(saving);
         inputs.expect(kLabelPrompt, label);
         saver->menuClick(saver->mnuZapiszEMF);
@@ -94,7 +121,7 @@ protected:
     virtual std::string program() const = 0;
     virtual std::vector<std::string> reportPictures() const = 0;
 
-    test::TempDir dir;
+    test::TempDir dir, runtime;
     const fs::path programDir = dir / "программа Morvo";
     test::FormatLocaleGuard locale{test::pointLocale()};
     test::RealPrintServices real{forms};
@@ -166,8 +193,9 @@ TEST_F(MainProgram, ATemporaryFolderWithLettersTheJobFilesCannotCarryGivesWayAnd
 {
     const fs::path temporary = dir / "Пример";
     fs::create_directory(temporary);
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
     startWithTemporaryFolder(temporary);
-    EXPECT_EQ(work->path().parent_path(), fs::path(std::getenv("XDG_RUNTIME_DIR")));
+    EXPECT_EQ(work->path().parent_path(), runtime.path());
     messages.expect(toldWhereTheFilesGo(
         temporary, "ścieżka zawiera znaki, których pliki zadań drukowania nie mogą zapisać"));
     tellWhereWorkFilesGo(messages, *work, kProgramTitle);
@@ -197,6 +225,48 @@ TEST_F(MainProgram, AMissingTemporaryFolderGivesWayAndTheProgramDirectoryStaysAs
     after.insert("Morvo.cfg");
     EXPECT_EQ(namesIn(programDir), after);
     EXPECT_EQ(readTextLines(programDir / "Morvo.cfg").value().at(1).substr(0, 2), " 5");
+}
+
+// The print utility works in the work folder, not in the temporary folder it was not given.
+TEST_F(MainProgram, AMissingTemporaryFolderLeavesPrintingToTheDefaultQueueAsItIs)
+{
+    test::PrivateCups cups;
+    if (!cups.unavailable().empty()) MORVO_SKIP_WITHOUT_TOOL(cups.unavailable());
+    ASSERT_TRUE(cups.addQueue("biuro", dir / "biuro.pdf", true)) << cups.log();
+    startWithTemporaryFolder(dir / "brak");
+    messages.expect(toldWhereTheFilesGo(dir / "brak", "folder nie istnieje (No such file or directory)"));
+    tellWhereWorkFilesGo(messages, *work, kProgramTitle);
+    compute();
+    expectThePreview();
+    MorvoWyn& w = window.get();
+    inputs.expect(kLabelPrompt, std::nullopt);
+    w.menuClick(w.mnuDrukuj);
+    EXPECT_TRUE(messages.allShown());
+
+    const auto documents = cups.documents();
+    ASSERT_EQ(documents.size(), 1u);
+    test::writeBytes(dir / "wydruk.pdf", documents[0]);
+    EXPECT_NE(test::pdfText(dir / "wydruk.pdf").find("Stopa S-1"), std::string::npos);
+}
+
+// The preview's picture passes through the work folder: neither a runtime folder that cannot
+// serve nor what another user put under a shared name keeps it away.
+TEST_F(MainProgram, ThePreviewComesWithARuntimeFolderThatIsAFile)
+{
+    test::writeBytes(dir / "runtime", "");
+    environment.set("XDG_RUNTIME_DIR", (dir / "runtime").string());
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+}
+
+TEST_F(MainProgram, ThePreviewComesWithAnotherUsersFolderUnderTheOldSharedName)
+{
+    environment.set("XDG_RUNTIME_DIR", std::nullopt);
+    const ForeignFolder planted("/tmp/morvo-clipboard-" + std::to_string(::getuid()));
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
 }
 
 TEST_F(MainProgram, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAtTheNextComputation)

@@ -32,6 +32,7 @@ public:
         return delivered_;
     }
     void abandon() override { abandoned_ = true; }
+    std::string refusal() const override { return refusal_; }
 
     device::RecordingDevice device_;
     long start_;
@@ -40,6 +41,7 @@ public:
     bool abandoned_ = false;
     int pagesLeft_ = 100;
     bool delivered_ = true;
+    std::string refusal_;
 };
 
 // Hands the renderer an output that the test keeps, so that it can be looked at afterwards.
@@ -52,6 +54,7 @@ public:
     bool nextPage() override { return output_.nextPage(); }
     bool endDocument() override { return output_.endDocument(); }
     void abandon() override { output_.abandon(); }
+    std::string refusal() const override { return output_.refusal(); }
 
 private:
     device::PageOutput& output_;
@@ -75,9 +78,11 @@ public:
 class FakeOutputs : public OutputProvider {
 public:
     std::optional<device::PrinterChoice> defaultPrinter() override { return defaultPrinter_; }
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice) override
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice,
+                                                const std::filesystem::path& spoolFolder) override
     {
         printerChoice_ = choice;
+        spoolFolder_ = spoolFolder;
         return take();
     }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
@@ -87,7 +92,7 @@ public:
         if (!next_) return device::EmfFilesOutput::create(first, pageFile, measurer);
         return take();
     }
-    std::unique_ptr<device::PageOutput> clipboard() override { return take(); }
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override { return take(); }
 
     std::unique_ptr<device::PageOutput> take()
     {
@@ -102,6 +107,7 @@ public:
     RecordedOutput* last_ = nullptr;
     std::vector<std::unique_ptr<RecordedOutput>> kept_;
     std::optional<device::PrinterChoice> printerChoice_;
+    fs::path spoolFolder_;
     std::string metafile_;
 };
 
@@ -214,6 +220,24 @@ TEST_F(DrawCommandFileTest, AnOutputThatFailsReportsNoSuccess)
     EXPECT_EQ(render(request(OutputKind::Printer)).result, 0);  // its one command is a new page
     EXPECT_TRUE(outputs_.last_->abandoned_);
     EXPECT_FALSE(outputs_.last_->ended_);
+}
+
+// A printer that did not take the whole document, spooled beside the job, says why: the renderer
+// tells it and fails the job, so that the design program need not.
+TEST_F(DrawCommandFileTest, ADocumentNotDeliveredWholeIsToldWithWhyAndFails)
+{
+    outputs_.next_->delivered_ = false;
+    outputs_.next_->refusal_ = "Nie udało się zapisać całego wydruku";
+    RecordedNotices notices;
+    ScriptedPrintDialog printDialog({});
+    auto printed = request(OutputKind::Printer);
+    printed.jobFolder = dir_.path().string() + "/";
+    const auto result = DrawCommandFile(outputs_, printDialog, notices, log_)(printed);
+    EXPECT_EQ(result.result, kOutputRefused);
+    EXPECT_EQ(result.nextPage, 0);
+    EXPECT_EQ(outputs_.spoolFolder_, dir_.path().string() + "/");
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].text, "Nie udało się zapisać całego wydruku");
 }
 
 TEST_F(DrawCommandFileTest, MetafilePagesAreNamedInFullBesideTheFirst)

@@ -80,7 +80,7 @@ void writeBytes(const fs::path& file, const std::string& bytes)
 
 std::string resultIn(const fs::path& directory)
 {
-    return readTextLines(directory / kResultFileName).value_or(std::vector<std::string>{"no result file"}).at(0);
+    return readTextLines(directory / kPrintResultFileName).value_or(std::vector<std::string>{"no result file"}).at(0);
 }
 
 class HostileJobs : public ::testing::Test {
@@ -106,7 +106,7 @@ protected:
     {
         const fs::path jobFile = dir_ / "W_KK.txt";
         fs::remove(jobFile);
-        fs::remove(dir_ / kResultFileName);
+        fs::remove(dir_ / kPrintResultFileName);
         if (!job.empty()) writeTextLines(jobFile, job);
         const Ended ended = runQ17drk(dir_.path(), {argument});
         EXPECT_TRUE(ended.ended) << "did not end within the deadline";
@@ -182,7 +182,7 @@ TEST_F(HostileJobs, ABitmapUsedOftenIsHeldOnce)
     std::vector<std::string> main;
     for (int i = 0; i < 8; ++i) main.insert(main.end(), {"5,10," + std::to_string(10 + 30 * i) + ",20,20", (dir_ / "large.bmp").string()});
     writeTextLines(dir_ / "pictures.wyd", main);
-    fs::remove(dir_ / kResultFileName);
+    fs::remove(dir_ / kPrintResultFileName);
     writeTextLines(dir_ / "W_KK.txt", {"-2, 1.0, 0.5, 1.0, 1", (dir_ / "pictures.wyd").string()});
     const Ended ended = runQ17drk(dir_.path(), {jobFile()});
     ASSERT_TRUE(ended.ended);

@@ -5,10 +5,9 @@
 #include "print/result_file.h"
 #include "q17_drk_run.h"
 #include "report_like_document.h"
+#include "support/environment_guard.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
-
-#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +71,8 @@ TEST_F(Q17DrkTest, DialogsThatCannotBeShownWithoutADisplay)
 
 TEST_F(Q17DrkTest, NoDefaultPrinterGivesMinus6)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    morvo::test::EnvironmentGuard environment;
+    environment.set("CUPS_SERVER", (dir_ / "no-cups.sock").string());  // no print system answers
     EXPECT_EQ(runJob({"-1, 1.0, 0.5, 1.0, 1", document()}), resultLine(-6, 0));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ReportTest, MetafilesRepeatTheHeaderAndNumberThePagesFromTheFirstPageNumb
 TEST_F(ReportTest, TheClipboardGetsTheWholeDocumentAsOnePicture)
 {
     EXPECT_EQ(runJob({"3", document(), header()}), resultLine(1, 2));
-    const fs::path store = runtime_ / "morvo-clipboard" / "enhanced-metafile.emf";
+    const fs::path store = dir_ / "enhanced-metafile.emf";  // beside the job
     ASSERT_TRUE(fs::exists(store));
     const auto texts = metafileTexts(store);
     EXPECT_TRUE(holds(texts, test::kReportTitle));

@@ -79,7 +79,7 @@ protected:
     std::unique_ptr<MorvoWynOK> savingWindow(ProgramRunner& utility, SaveFileDialog& save)
     {
         saving = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, real.metafiles, real.clipboard, real.help, real.system, save, real.words});
+            ResultsServices{forms, utility, real.metafiles, real.help, real.system, save, real.words});
         inputs.expect(kLabelPrompt, "Stopa P-2");
         auto w = std::make_unique<MorvoWynOK>(k, *saving, *input, dir.path());
         w->Load();

@@ -108,7 +108,7 @@ protected:
     test::RealPrintServices real{forms};
     device::QtTextMeasurer face;  // the pages measure their texts in the faces they are drawn in
     test::RecordingUtility utility{"raport.emf", &face};
-    ResultsServices services{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile,
+    ResultsServices services{forms, utility, real.metafiles, real.help, real.system, real.saveFile,
                              real.words};
     MorvoKOK k;
     std::unique_ptr<Morvo3OK> input;

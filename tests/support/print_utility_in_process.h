@@ -25,23 +25,15 @@
 
 namespace morvo::test {
 
-// The utility and the test share the clipboard store of a private runtime folder.
-struct PrivateRuntimeFolder {
-    PrivateRuntimeFolder() { ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1); }
-    test::TempDir folder;
-};
-
 // What a results window uses with the real print utility and scripted dialogs.
 struct RealPrintServices {
     explicit RealPrintServices(const FormServices& forms)
-        : results{forms, programs, metafiles, clipboard, help, system, saveFile, words}
+        : results{forms, programs, metafiles, help, system, saveFile, words}
     {
     }
 
-    PrivateRuntimeFolder runtime;
     QtProgramRunner programs{std::chrono::minutes(2)};
     device::QtMetafilePictures metafiles;
-    device::ClipboardStore clipboard = device::ClipboardStore::forCurrentUser().value();
     ScriptedHelpViewer help;
     SystemVersion system;
     ScriptedSaveFileDialog saveFile{std::nullopt};
@@ -54,7 +46,8 @@ class UtilityWithScriptedDialogs : public ProgramRunner {
 public:
     explicit UtilityWithScriptedDialogs(std::string saveAs) : save_(std::move(saveAs)) {}
 
-    Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments) override
+    Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments,
+                const std::filesystem::path&) override
     {
         print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
             return print::DrawCommandFile(outputs_, printDialog_, notices_, log)(request);

@@ -11,7 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace morvo::test {
 
@@ -77,6 +79,22 @@ public:
         QStringList arguments = {"-p", QString::fromStdString(name), "-E", "-v",
                                  QString::fromStdString("file://" + output.string())};
         return run("lpadmin", arguments) && (!isDefault || run({"lpadmin", "-d", QString::fromStdString(name)}));
+    }
+
+    // The documents the queues took, as they came (the print system keeps them in its spool
+    // folder), once it has no job left to do or 20 seconds have passed.
+    std::vector<std::string> documents()
+    {
+        for (int attempt = 0; attempt < 200 && !output({"lpstat", "-o"}).empty(); ++attempt) QThread::msleep(100);
+        std::set<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_ / "spool"))
+            if (entry.path().filename().string().starts_with("d")) files.insert(entry.path());
+        std::vector<std::string> documents;
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            documents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return documents;
     }
 
     // A client command of the print system, on this print system; true when it succeeds.

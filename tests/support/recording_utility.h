@@ -24,7 +24,7 @@ inline constexpr device::DeviceCaps kA4Printer{0, 0, 210, 297, 2100, 2970, 254, 
 
 // The print utility's own job run in this process onto recording pages: the printer on A4 pages,
 // metafiles on the reference screen's pages as the real metafiles have them, the save dialog
-// answering saveAs; the preview goes to the real clipboard store. It leaves its result file as
+// answering saveAs; the preview goes to the real clipboard store beside its job. It leaves its result file as
 // the utility does. Texts are measured by the measurer given, else with fixed font metrics.
 class RecordingUtility : public ProgramRunner, private print::OutputProvider {
 public:
@@ -33,7 +33,8 @@ public:
     {
     }
 
-    Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments) override
+    Outcome run(const std::filesystem::path&, const std::vector<std::string>& arguments,
+                const std::filesystem::path&) override
     {
         print::runPrintJob(arguments.at(0), save_, [this](print::RenderRequest& request, print::DebugLog& log) {
             return print::DrawCommandFile(*this, printDialog_, notices_, log)(request);
@@ -70,12 +71,15 @@ private:
     {
         return device::PrinterChoice{"PDF", "", std::nullopt, 1, false};
     }
-    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&) override { return record(kA4Printer); }
+    std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return record(kA4Printer); }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>) override
     {
         return record(device::referenceScreen());
     }
-    std::unique_ptr<device::PageOutput> clipboard() override { return system_.clipboard(); }
+    std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path& folder) override
+    {
+        return system_.clipboard(folder);
+    }
 
     ScriptedSaveFileDialog save_;
     const device::TextMeasurer* measurer_;

@@ -1,9 +1,7 @@
 #include "device/clipboard/clipboard_store.h"
 
-#include "process/work_folder.h"
 #include "text/text_file.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -11,17 +9,6 @@
 namespace morvo::device {
 
 ClipboardStore::ClipboardStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
-
-std::optional<ClipboardStore> ClipboardStore::forCurrentUser()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::filesystem::path folder = runtime && *runtime
-                                             ? std::filesystem::path(runtime) / "morvo-clipboard"
-                                             : std::filesystem::path("/tmp") /
-                                                   ("morvo-clipboard-" + std::to_string(::getuid()));
-    if (makePrivateFolder(folder)) return std::nullopt;
-    return ClipboardStore(folder);
-}
 
 std::filesystem::path ClipboardStore::metafileFile() const { return directory_ / "enhanced-metafile.emf"; }
 

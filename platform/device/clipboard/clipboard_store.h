@@ -6,15 +6,12 @@
 
 namespace morvo::device {
 
-// The clipboard the three programs share. The preview's metafile must outlive the print
-// utility that puts it there, so it is kept in a file of a folder private to the user.
+// The clipboard through which a picture passes from one program to another. The preview's
+// metafile must outlive the print utility that puts it there, so it is kept in a file of the
+// folder given: the folder of the job that asks for it, in the design program's own work folder.
 class ClipboardStore {
 public:
     explicit ClipboardStore(std::filesystem::path directory);
-
-    // The user's store: in $XDG_RUNTIME_DIR, else in a folder of the user's own under /tmp.
-    // Nothing when no such folder can be had safely.
-    static std::optional<ClipboardStore> forCurrentUser();
 
     // Replaces the clipboard's content with the metafile; throws FileWriteError.
     void putEnhancedMetafile(const std::string& bytes) const;

@@ -14,7 +14,36 @@ std::string option(const cups_dest_t& queue, const char* name)
     return value ? value : "";
 }
 
+std::string notPrinted(const std::string& printerName)
+{
+    return "Drukarka „" + printerName + "” nie przyjęła wydruku – nic nie zostało wydrukowane.\n" + cupsLastErrorString();
+}
+
+bool wholeDocumentSent(const char* queue, int job, const std::string& title, std::string_view pdf)
+{
+    const bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue, job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+                          HTTP_STATUS_CONTINUE &&
+                      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    return cupsFinishDocument(CUPS_HTTP_DEFAULT, queue) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
+}
+
 }  // namespace
+
+std::string sendToPrintQueue(const std::string& printerName, const std::string& title, std::string_view pdf,
+                             const PrintOptions& options)
+{
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options) count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
+    const std::string queue = printerName.substr(0, printerName.find('/'));
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), count, cupsOptions);
+    cupsFreeOptions(count, cupsOptions);
+    if (job <= 0) return notPrinted(printerName);
+    if (wholeDocumentSent(queue.c_str(), job, title, pdf)) return {};
+    std::string why = notPrinted(printerName);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+    return why;
+}
 
 std::string printQueueRefusal(const std::string& printerName)
 {

@@ -140,8 +140,7 @@ protected:
     void save(const fs::path& file, const std::function<void(Window&)>& command)
     {
         ScriptedSaveFileDialog answer(file.string());
-        const ResultsServices saving{forms,     real.programs, real.metafiles, real.clipboard,
-                                     real.help, real.system,   answer,         real.words};
+        const ResultsServices saving{forms,     real.programs, real.metafiles, real.help, real.system,   answer,         real.words};
         const auto saver = savingWindow(saving);
         command(*saver);
         ASSERT_TRUE(messages.allShown());

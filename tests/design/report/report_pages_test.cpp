@@ -43,7 +43,7 @@ struct Copy {
     Copy(test::ScriptedServices<QtRenderer>& services, ProgramRunner& utility, test::RealPrintServices& real,
          const fs::path& programDir)
         : s(services),
-          results{services.forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile,
+          results{services.forms, utility, real.metafiles, real.help, real.system, real.saveFile,
                   real.words},
           work("Morvodes", programDir, {kGeneralDrawingFile, kNoSketchPicture}),
           input(k, services.forms, programDir, [this] { s.display.show(window.get()); }, &work),

@@ -16,8 +16,10 @@
 #include "support/format_locale_guard.h"
 #include "support/plate_form_input.h"
 #include "support/detail_dialog_answers.h"
+#include "support/environment_guard.h"
 #include "support/print_utility_in_process.h"
 #include "support/private_cups.h"
+#include "support/tools/missing_tool.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -25,7 +27,6 @@
 #include "support/tools/run_tool.h"
 
 #include <QImage>
-#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,8 @@ protected:
 
 TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 {
+    test::EnvironmentGuard environment;
+    environment.set("CUPS_SERVER", (dir / "no-cups.sock").string());  // no print system answers
     compute();
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
@@ -90,7 +93,6 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
     EXPECT_EQ(w.Picture2.Height, preview.height() * 15);
     EXPECT_TRUE(fs::exists(dir / "morvosz1.bmp"));
 
-    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this machine has a default printer";
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", std::nullopt);
     messages.expect("Nie skonfigurowano drukarki – nic nie zostało wydrukowane.");
     w.menuClick(w.mnuDrukuj);
@@ -102,7 +104,7 @@ TEST_F(EndToEnd, ThePreviewShowsTheWholeReportAndAFailedPrintIsTold)
 TEST_F(EndToEnd, APrintToAStoppedQueueIsToldAndThePageNumberStays)
 {
     test::PrivateCups cups;
-    if (!cups.unavailable().empty()) GTEST_SKIP() << cups.unavailable();
+    if (!cups.unavailable().empty()) MORVO_SKIP_WITHOUT_TOOL(cups.unavailable());
     ASSERT_TRUE(cups.addQueue("biuro", dir / "wydruk.pdf", true)) << cups.log();
     ASSERT_TRUE(cups.run({"cupsdisable", "biuro"}));
     compute();
@@ -148,7 +150,7 @@ TEST_F(EndToEnd, MetafilesSavedUnderTheChosenNameOpenInLibreOffice)
     ASSERT_TRUE(messages.allShown());
     MorvoWyn& w = window.get();
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-2");
@@ -180,7 +182,7 @@ TEST_F(EndToEnd, ThePlateBlockReachesThePreviewAndTheMetafiles)
     EXPECT_GT(QImage(QString::fromStdString(w.Picture2.Picture.string())).height(), before + 100);
 
     UtilityWithScriptedDialogs utility((dir / "raport.emf").string());
-    const ResultsServices saving{forms, utility, real.metafiles, real.clipboard, real.help, real.system, real.saveFile, real.words};
+    const ResultsServices saving{forms, utility, real.metafiles, real.help, real.system, real.saveFile, real.words};
     MorvoWyn saver(k, saving, *input, input->cmbStal, dir.path());
     saver.report = w.report;
     inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "Stopa S-3");

@@ -1,6 +1,7 @@
 #include "canvas/bitmap.h"
 #include "canvas/canvas.h"
 #include "support/temp_dir.h"
+#include "support/tools/missing_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(Bitmap, WritesTheInformationHeaderAndPaddedRowsFromTheBottom)
 
 TEST(Bitmap, IsReadAsAWindowsBitmapByTheFileTool)
 {
-    if (std::system("command -v file >/dev/null 2>&1") != 0) GTEST_SKIP() << "no file tool";
+    if (std::system("command -v file >/dev/null 2>&1") != 0) MORVO_SKIP_WITHOUT_TOOL("no file tool");
     test::TempDir dir;
     writeBmp(dir / "a.bmp", RgbImage(5, 4));
     const std::string out = (dir / "out.txt").string();

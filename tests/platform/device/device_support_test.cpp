@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace morvo::device {
 namespace {
@@ -54,26 +53,6 @@ TEST(ClipboardStore, KeepsTheLastMetafileUntilCleared)
     EXPECT_EQ(store.enhancedMetafile(), std::string("se\0cond", 7));
     store.clear();
     EXPECT_FALSE(store.enhancedMetafile());
-}
-
-TEST(ClipboardStore, TheUsersStoreIsAPrivateFolder)
-{
-    test::TempDir runtime;
-    const char* previous = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = previous ? previous : "";
-    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-    const auto store = ClipboardStore::forCurrentUser();
-    ASSERT_TRUE(store);
-    struct stat status {};
-    ASSERT_EQ(::stat((runtime / "morvo-clipboard").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
-    store->putEnhancedMetafile("emf");
-    EXPECT_EQ(ClipboardStore::forCurrentUser()->enhancedMetafile(), "emf");
-
-    ::chmod((runtime / "morvo-clipboard").c_str(), 0777);
-    EXPECT_FALSE(ClipboardStore::forCurrentUser());  // open to others: not used
-    if (previous) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(EmfFilesOutput, WritesOneFilePerPage)

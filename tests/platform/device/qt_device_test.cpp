@@ -149,7 +149,7 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
 {
     test::TempDir dir;
     const std::string pdf = (dir / "report.pdf").string();
-    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false});
+    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false}, dir.path());
     const DeviceCaps caps = printer.caps();
     EXPECT_EQ(caps.logPixelsX, 1200);
     EXPECT_GT(caps.pixelsX, 8000);
@@ -178,12 +178,30 @@ TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
     EXPECT_NE(text.output.find("Strona 2"), std::string::npos) << text.output;
 }
 
+// A PDF cut short, or with bytes lost on the way as a write that failed leaves it, is told from
+// a whole one.
+TEST(PrinterOutput, APdfWrittenWholeIsToldFromOneCutOrWithBytesLost)
+{
+    test::TempDir dir;
+    const std::string pdf = (dir / "report.pdf").string();
+    PrinterOutput printer({"", pdf, Orientation::Portrait, 1, false}, dir.path());
+    ASSERT_GT(printer.startDocument("Morvodes.wyd"), 0);
+    printer.context().textOut(kPolish);
+    ASSERT_TRUE(printer.endDocument());
+    const std::string whole = test::readBytes(pdf);
+    EXPECT_TRUE(wholePdf(whole));
+    const std::size_t half = whole.size() / 2;
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, half), whole.substr(0, whole.size() - 8), whole.substr(0, half) + whole.substr(half + 512)})
+        EXPECT_FALSE(wholePdf(damaged)) << damaged.size() << " of " << whole.size() << " bytes";
+}
+
 // The job's margins are measured from the sheet's edges: on A4, with 1 inch on the left and half
 // an inch on the right, 210 - 25.4 - 12.7 = 171.9 mm remain between them.
 TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
 {
     test::TempDir dir;
-    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false});
+    PrinterOutput printer({"", (dir / "a4.pdf").string(), Orientation::Portrait, 1, false}, dir.path());
     const DeviceCaps caps = printer.caps();
     const double pixelsPerMm = caps.logPixelsX / 25.4;
     const int sheet = caps.pixelsX + 2 * caps.physicalOffsetX;
@@ -194,7 +212,7 @@ TEST(PrinterOutput, TheUsableWidthOfAnA4SheetIsWhatItsMarginsLeave)
 
 TEST(PrinterOutput, AFileThatCannotBeMadeRefusesTheDocument)
 {
-    PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false});
+    PrinterOutput printer({"", "/nonexistent-folder/report.pdf", Orientation::Landscape, 1, false}, "/nonexistent-folder");
     EXPECT_LE(printer.startDocument("Morvodes.wyd"), 0);
     EXPECT_FALSE(printer.nextPage());
     EXPECT_FALSE(printer.endDocument());

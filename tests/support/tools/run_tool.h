@@ -33,6 +33,13 @@ inline ToolRun runTool(const QString& program, const QStringList& arguments, int
 
 namespace morvo::test {
 
+// The text of a PDF file by pdftotext; empty when it fails.
+inline std::string pdfText(const std::filesystem::path& pdf)
+{
+    const auto text = runTool("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    return text.exitCode == 0 ? text.output : std::string();
+}
+
 // The text of a metafile as LibreOffice draws it: converted to PDF beside the metafile, with a
 // profile of its own, then read by pdftotext. Empty when a tool fails.
 inline std::string libreOfficeText(const std::filesystem::path& metafile)
@@ -46,8 +53,7 @@ inline std::string libreOfficeText(const std::filesystem::path& metafile)
     std::filesystem::path pdf = metafile;
     pdf.replace_extension(".pdf");
     if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) return {};
-    const auto text = runTool("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-    return text.exitCode == 0 ? text.output : std::string();
+    return pdfText(pdf);
 }
 
 }  // namespace morvo::test
