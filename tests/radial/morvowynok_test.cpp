@@ -42,7 +42,6 @@ protected:
             fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / anchorDrawingFile(kind), dir / anchorDrawingFile(kind));
         for (const char* texts : {"Morvopl.txt", "Morvoplok.txt"})
             fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / texts, dir / texts);
-        fs::create_directory(dir / "clipboard");
         input.Load();
         fixture.setCase(1, 20, 4.56, 150, 8);
     }
@@ -62,14 +61,13 @@ protected:
     test::RingReportFixture fixture;
     MorvoKOK k;
     Morvo3OK input{k, forms, dir.path(), [] {}};
-    device::ClipboardStore clipboard{dir / "clipboard"};
-    FakeUtility utility{dir.path(), clipboard, kRingCommandFiles};
+    FakeUtility utility{dir.path(), kRingCommandFiles};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
     SystemVersion nt;
     ScriptedSaveFileDialog saveFile{std::nullopt};
     RtfWordProcessor words{"Arial", 8};
-    ResultsServices services{forms, utility, metafiles, clipboard, help, nt, saveFile, words};
+    ResultsServices services{forms, utility, metafiles, help, nt, saveFile, words};
     std::unique_ptr<MorvoWynOK> window;
 };
 
@@ -186,7 +184,7 @@ TEST_F(RingResultsWindow, PrintAndMetafileCommandsRebuildTheHeaderAndTellFailure
             EXPECT_EQ(messages.shown().back().title, c.title);
         }
         EXPECT_EQ(utility.jobs.back(), c.job);
-        EXPECT_TRUE(utility.jobWrittenFirst.back());
+        EXPECT_LE(utility.jobAgainstDocument.back(), 0);  // the job first
         EXPECT_EQ(utility.headers.back().at(20), "S-3");  // Nagl(7) of the rebuilt header
     }
     EXPECT_EQ(k.Strona, 3);
@@ -350,7 +348,7 @@ TEST_F(RingResultsWindow, AnExportThatCannotBeWrittenIsTold)
 {
     const std::string file = (dir / "brak" / "raport.txt").string();
     ScriptedSaveFileDialog save(file);
-    const ResultsServices saving{forms, utility, metafiles, clipboard, help, nt, save, words};
+    const ResultsServices saving{forms, utility, metafiles, help, nt, save, words};
     k = fixture.k;
     inputs.expect(kLabelPrompt, "S-2");
     MorvoWynOK w(k, saving, input, dir.path());
@@ -385,7 +383,7 @@ TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
     for (const char* name : {"raport.rtf", "raport.txt"}) {
         SCOPED_TRACE(name);
         ScriptedSaveFileDialog save((dir / name).string());
-        const ResultsServices saving{forms, utility, metafiles, clipboard, help, nt, save, words};
+        const ResultsServices saving{forms, utility, metafiles, help, nt, save, words};
         inputs.expect(kLabelPrompt, "S-7");
         MorvoWynOK w(k, saving, input, dir.path());
         w.Load();

@@ -17,19 +17,20 @@
 namespace morvo::test {
 
 // Stands in for the print utility: records each job, answers with a result file and, for a
-// preview, a metafile where the job's mode puts it.
+// preview, a metafile where the job's mode puts it. The work folder is its temporary folder.
 class FakeUtility : public ProgramRunner {
 public:
-    FakeUtility(const std::filesystem::path& dir, const device::ClipboardStore& clipboard, CommandFiles files)
-        : dir_(dir), clipboard_(clipboard), files_(std::move(files))
+    FakeUtility(const std::filesystem::path& dir, CommandFiles files) : dir_(dir), files_(std::move(files))
     {
     }
 
     // The job stands in the work folder, a preview's in its folder of its own there; the result
     // and the preview's metafile go beside the job, as the utility puts them.
-    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
+    Outcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                const std::filesystem::path& temporaryFolder) override
     {
         EXPECT_EQ(program, dir_ / "Q17_drk");
+        EXPECT_EQ(temporaryFolder, dir_);
         EXPECT_EQ(arguments.size(), 1u);
         const std::filesystem::path jobFile = arguments.at(0);
         const std::filesystem::path jobDir = jobFile.parent_path();
@@ -42,13 +43,12 @@ public:
         EXPECT_EQ(job.at(1), (dir_ / files_.document).string());
         EXPECT_EQ(job.at(2), (dir_ / files_.pageHeader).string());
         jobs.push_back(job.at(0));
-        // File times move by the clock's tick (a few milliseconds), within which two writes
-        // can fall: a job written after the document shows as later only beyond one.
-        jobWrittenFirst.push_back(std::filesystem::last_write_time(jobFile) <=
-                                  std::filesystem::last_write_time(dir_ / files_.document));
+        const auto jobTime = std::filesystem::last_write_time(jobFile);
+        const auto documentTime = std::filesystem::last_write_time(dir_ / files_.document);
+        jobAgainstDocument.push_back(jobTime < documentTime ? -1 : jobTime > documentTime ? 1 : 0);
         headers.push_back(readTextLines(dir_ / files_.pageHeader).value());
         writeBytes(jobDir / "W_X.txt", preview ? previewResult : result);
-        if (job[0].starts_with("3,") && picture) clipboard_.putEnhancedMetafile("EMF preview");
+        if (job[0].starts_with("3,") && picture) device::ClipboardStore(jobDir).putEnhancedMetafile("EMF preview");
         if (job[0].starts_with("-2,") && picture) writeBytes(jobDir / "$a1.emf", "EMF preview");
         return Outcome::Ended;
     }
@@ -59,12 +59,13 @@ public:
     std::string previewResult = "           1           9\r\n";
     bool picture = true;
     std::vector<std::string> jobs;
-    std::vector<bool> jobWrittenFirst;
+    // -1 where the job was written before the document, 1 after it, 0 within one tick of the
+    // file clock (a few milliseconds), which orders neither.
+    std::vector<int> jobAgainstDocument;
     std::vector<std::vector<std::string>> headers;
 
 private:
     std::filesystem::path dir_;
-    const device::ClipboardStore& clipboard_;
     CommandFiles files_;
 };
 

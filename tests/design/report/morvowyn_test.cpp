@@ -65,7 +65,7 @@ protected:
     MorvoWyn& open(const SystemVersion& system)
     {
         services_ = std::make_unique<ResultsServices>(
-            ResultsServices{forms, utility, metafiles, clipboard, help, system, saveFile, words});
+            ResultsServices{forms, utility, metafiles, help, system, saveFile, words});
         window = std::make_unique<MorvoWyn>(k, *services_, input, input.cmbStal, dir.path());
         inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
         window->Load();
@@ -76,8 +76,7 @@ protected:
 
     TempDir dir;
     test::FormatLocaleGuard locale{test::pointLocale()};
-    device::ClipboardStore clipboard{dir / "clipboard"};
-    FakeUtility utility{dir.path(), clipboard, kMainCommandFiles};
+    FakeUtility utility{dir.path(), kMainCommandFiles};
     FakeMetafiles metafiles;
     ScriptedHelpViewer help;
     ScriptedSaveFileDialog saveFile{std::nullopt};
@@ -91,11 +90,11 @@ protected:
 
 TEST_F(ResultsWindow, OpensWithThePreviewFromTheClipboard)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     EXPECT_FALSE(w.Podglad_z_pliku);
     EXPECT_EQ(utility.jobs, std::vector<std::string>{"3, 1.0, 0.5, 1.0, 7"});
-    EXPECT_EQ(utility.jobWrittenFirst, std::vector<bool>{false});  // command files first
+    ASSERT_EQ(utility.jobAgainstDocument.size(), 1u);
+    EXPECT_GE(utility.jobAgainstDocument[0], 0);  // command files first
     EXPECT_TRUE(std::filesystem::exists(dir / "morvosz1.bmp"));
     EXPECT_EQ(w.report.Opis_AB[0], "T45 200,500), B(100,-500)");
     EXPECT_EQ(w.report.Nagl[7], "S-1");
@@ -127,7 +126,6 @@ TEST_F(ResultsWindow, OnTheOtherFamilyThePreviewComesFromTheFirstPageMetafile)
 
 TEST_F(ResultsWindow, PrintAndMetafileCommandsWriteTheJobFirstAndTellFailures)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     struct Case {
         Menu MorvoWyn::*menu;
@@ -154,7 +152,7 @@ TEST_F(ResultsWindow, PrintAndMetafileCommandsWriteTheJobFirstAndTellFailures)
         w.menuClick(w.*(c.menu));
         EXPECT_TRUE(messages.allShown());
         EXPECT_EQ(utility.jobs.back(), c.job);
-        EXPECT_TRUE(utility.jobWrittenFirst.back());
+        EXPECT_LE(utility.jobAgainstDocument.back(), 0);  // the job first
         EXPECT_EQ(w.report.Ozn_stopy, "S-1");  // a cancelled box keeps the label
     }
     EXPECT_EQ(k.Strona, 7);  // a print job does not change the page number
@@ -180,7 +178,6 @@ TEST_F(ResultsWindow, AUtilityThatCannotRunOrGivesNoPictureIsTold)
 // does not pass off an empty preview as the report: its preview area says that it is missing.
 TEST_F(ResultsWindow, APreviewPictureThatCannotBeWrittenIsToldAndThePreviewAreaSaysItIsMissing)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     std::filesystem::create_directory(dir / "Morvodes_podglad.bmp");
     messages.expect("Nie można zapisać pliku \"" + (dir / "Morvodes_podglad.bmp").string() +
                     "\": w miejscu pliku stoi folder (Is a directory).");
@@ -194,7 +191,6 @@ TEST_F(ResultsWindow, APreviewPictureThatCannotBeWrittenIsToldAndThePreviewAreaS
 
 TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     inputs.expect("Podaj nazwe projektu", "Magazyn B");
     w.panelClick(w.StatusBar1, 3);
@@ -224,7 +220,6 @@ TEST_F(ResultsWindow, StatusBarEditsUpdateTheHeaderBeforeTheRender)
 
 TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     w.menuClick(w.mnuDalsze_obl);
     EXPECT_TRUE(w.mnuGrub_blachy.Enabled);
@@ -238,7 +233,6 @@ TEST_F(ResultsWindow, DetailMenusAreOfferedOncePerCalculation)
 
 TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     messages.expect("Żadna śruba nie jest rozciągana - nie ma kotwy do doboru.");
     w.menuClick(w.mnuDobor_kotwy);
@@ -278,7 +272,6 @@ TEST_F(ResultsWindow, AnchorSelectionAddsItsBlockAndRendersAgain)
 // written anew and the preview rendered again; a cancelled dialog leaves the entry available.
 TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRenderedAgain)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     for (int i = 1; i <= 7; ++i) writeBytes(dir / ("Grbla" + std::to_string(i) + ".bmp"), "BM");
     MorvoWyn& w = open();
     display.expectModal("Grub_bla", [](Form& form) { form.click(dynamic_cast<Grub_bla&>(form).cmdAnuluj); });
@@ -306,7 +299,6 @@ TEST_F(ResultsWindow, ThePlateThicknessDialogAddsItsBlockAndThePreviewIsRendered
 
 TEST_F(ResultsWindow, ReturnTakesTheNextPageOfASuccessfulPrint)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     w.menuClick(w.mnuPomoc);
     EXPECT_EQ(help.shown(), (std::vector<ScriptedHelpViewer::Request>{{dir / "Morvo.html", 100}}));
@@ -319,7 +311,6 @@ TEST_F(ResultsWindow, ReturnTakesTheNextPageOfASuccessfulPrint)
 
 TEST_F(ResultsWindow, TheCloseBoxReturnsToTheInputForm)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     w.closeBox();
     EXPECT_TRUE(w.unloaded());
@@ -329,7 +320,6 @@ TEST_F(ResultsWindow, TheCloseBoxReturnsToTheInputForm)
 
 TEST_F(ResultsWindow, EndSavesTheSettings)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     w.menuClick(w.mnuKoniec);
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
@@ -341,7 +331,6 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
 // pressed, never "Powrót", which would close the window and lose its detail blocks.
 TEST_F(ResultsWindow, EachMenuOfTheBarHasAnAltKeyOfItsOwn)
 {
-    std::filesystem::create_directory(dir / "clipboard");
     MorvoWyn& w = open();
     test::expectOwnAccessKeys(w.menus());
     test::expectAltKeyOpensMenu(w, Qt::Key_P, "&Plik", 6);
@@ -374,7 +363,6 @@ protected:
     ResultsExports()
     {
         k.Tryb_RTF = 2;
-        std::filesystem::create_directory(dir / "clipboard");
     }
     // The window with the pictures of the report beside it.
     MorvoWyn& openWithPictures()
