@@ -37,6 +37,8 @@ public:
         body_.text(k_.Linie_obc[0]);
         body_.loadTable(ringLoadTable(k_));
         body_.text(k_.Linie_obc[k_.Liczba_przyp + 2]);
+        // The results heading opens the block that the first case closes.
+        body_.beginKeep();
         body_.text(report_.Tytuly[0]);
         body_.text(" ");
         if (style_ == RtfStyle::A) Rtf_wzor_A();
@@ -45,13 +47,15 @@ public:
     }
 
 private:
-    // Each case is a block of its lines with its sketch at their right.
+    // Each case is a block of its lines with its sketch at their right, on one page.
     void Rtf_wzor_B()
     {
         for (int n = 1; n <= k_.Liczba_przyp; ++n) {
+            body_.beginKeep();
             body_.beginBlock(sketchFile(n), kRtfCaseBox);
-            caseLines(n);
+            caseLines(n, true);
             body_.endBlock();
+            body_.endKeep();
         }
         maxima();
     }
@@ -70,7 +74,7 @@ private:
         for (int n = first; n <= last; ++n) body_.picture(sketchFile(n), kRtfCaseBox);
         for (int n = first; n <= last; ++n) {
             body_.beginKeep();
-            caseLines(n);
+            caseLines(n, false);
             body_.endKeep();
         }
     }
@@ -81,11 +85,17 @@ private:
         return k_.hasTensionBolts(n) ? ringCaseSketchFileName(n) : kWholeRingPicture;
     }
 
-    void caseLines(int n)
+    // The lines of case n; beside its sketch, a bolt line that would leave the sketch no room ends
+    // before its note of a bolt above fd.
+    void caseLines(int n, bool besideSketch)
     {
         body_.text(ringCaseCaption(k_, n));
         if (k_.hasTensionBolts(n)) body_.text(report_.Wyn_os[n]);
-        body_.text(report_.Wyn_sruba[n]);
+        if (besideSketch && !RtfBody::fitsBeside(report_.Wyn_sruba[n], kRtfCaseBox)) {
+            for (const auto& part : boltLineParts(k_, report_.Wyn_sruba[n])) body_.text(part);
+        } else {
+            body_.text(report_.Wyn_sruba[n]);
+        }
         body_.text(report_.Wyn_beton[n]);
         if (report_.Wyn_omega[n] != " ")
             body_.omegaText(report_.Wyn_omega[n], "u", " = " + omegaValue(k_, n, "#0.00"));

@@ -36,7 +36,6 @@ public:
         writeLoadTable(lines_, ringLoadTable(k_), kDataLeft, y_);
         dataLine(k_.Linie_obc[k_.Liczba_przyp + 2]);
         y_ -= 2.0f;
-        dataLine(report_.Tytuly[0]);
         for (int n = 1; n <= k_.Liczba_przyp; ++n) loadCase(n);
         if (k_.Liczba_przyp > 1) {
             caseLine("");
@@ -82,11 +81,16 @@ private:
         lines_.push_back((reportDir_ / file).string());
     }
 
-    // The empty line, then the case on one page with its sketch.
+    // The empty line, then the case on one page with its sketch; the results heading and the
+    // empty line stay on one page with the first case.
     void loadCase(int n)
     {
-        caseLine(report_.Tytuly[2]);
+        if (n > 1) caseLine(report_.Tytuly[2]);
         keepTogether(lines_, [&] {
+            if (n == 1) {
+                dataLine(report_.Tytuly[0]);
+                caseLine(report_.Tytuly[2]);
+            }
             caseLine(ringCaseCaption(k_, n));
             if (k_.hasTensionBolts(n)) {
                 beside_.placed(125.0, y_ - 8.0f, kCaseSketchMm);
@@ -105,12 +109,8 @@ private:
     // The note of a bolt above fd stays whole: a line too long for it ends before the note.
     void boltLine(const std::string& text)
     {
-        const std::string& note = k_.Teksty[2];
-        const std::size_t noteAt = note.find_first_not_of(' ');
-        if (noteAt == std::string::npos || !text.ends_with(note) || beside_.fit(text, kCaseLeft, y_).size() == 1)
-            return caseLine(text);
-        caseLine(text.substr(0, text.size() - note.size()));
-        caseLine(note.substr(noteAt));
+        if (beside_.fit(text, kCaseLeft, y_).size() == 1) return caseLine(text);
+        for (const auto& part : boltLineParts(k_, text)) caseLine(part);
     }
 
     // The caption, the omega letter in the Symbol face, its subscript 1.5 mm lower, the ratio.

@@ -101,6 +101,14 @@ void buildCaseLines(RingReport& report, MorvoKOK& k, int n)
 
 std::string ringCaseCaption(const MorvoKOK& k, int n) { return k.Teksty[16] + std::to_string(n); }
 
+std::vector<std::string> boltLineParts(const MorvoKOK& k, const std::string& line)
+{
+    const std::string& note = k.Teksty[2];
+    const std::size_t noteAt = note.find_first_not_of(' ');
+    if (noteAt == std::string::npos || !line.ends_with(note)) return {line};
+    return {line.substr(0, line.size() - note.size()), note.substr(noteAt)};
+}
+
 std::string omegaValue(const MorvoKOK& k, int n, const char* pattern) { return formatNumber(k.Omega_u[n], pattern); }
 
 std::string omegaSubscript(const MorvoKOK& k) { return k.Norma == 1 ? "u" : "d"; }

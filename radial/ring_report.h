@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace morvo {
 
@@ -39,6 +40,10 @@ void buildCaseLines(RingReport& report, MorvoKOK& k, int n);
 
 // "Schemat nr" and the case number.
 std::string ringCaseCaption(const MorvoKOK& k, int n);
+
+// The bolt line of a report, cut before the note of a bolt above fd: the line without the note,
+// then the note without its leading blanks; the line alone when it carries no note.
+std::vector<std::string> boltLineParts(const MorvoKOK& k, const std::string& line);
 
 // The ring program's load table: N, M and V of every load case.
 LoadTable ringLoadTable(const MorvoKOK& k);

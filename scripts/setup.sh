@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fontconfig
-  poppler-utils file libreoffice-draw-nogui libreoffice-writer-nogui
+  poppler-utils file libreoffice-draw-nogui libreoffice-writer-nogui abiword
   libcups2-dev cups-daemon cups-client zlib1g-dev
 )
 

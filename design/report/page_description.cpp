@@ -50,8 +50,11 @@ public:
         text(k_.Linie_obc[0]);
         writeLoadTable(lines_, loadTable(k_), kTextLeft, poz_Y_);
         text(k_.Linie_obc[k_.Liczba_przyp + 2]);
-        text(report_.Tytuly[0]);
-        for (int n = 1; n <= k_.Liczba_przyp; ++n) keepTogether(lines_, [&] { loadCase(n); });
+        // The results heading stays on one page with the first case.
+        for (int n = 1; n <= k_.Liczba_przyp; ++n) keepTogether(lines_, [&] {
+            if (n == 1) text(report_.Tytuly[0]);
+            loadCase(n);
+        });
         if (k_.Liczba_przyp > 1) {
             text(report_.Tytuly[2]);
             keepTogether(lines_, [&] { maxima(); });

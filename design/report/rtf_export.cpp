@@ -35,6 +35,8 @@ const std::string kRightTab = "\\tqr\\tx" + std::to_string(kTextWidth);
 constexpr const char* kInCell = "\\pard\\plain\\intbl\\f1\\fs16 ";
 // A table row without borders or cell margins that does not break across pages.
 constexpr const char* kRow = "\\trowd\\trgaph0\\trleft0\\trkeep\\trpaddl0\\trpaddr0\\trpaddfl3\\trpaddfr3";
+// The space after an underlined line, twips.
+constexpr long kUnderlineSpace = 40;
 // The blank between a block's lines and its sketch, and between pictures side by side.
 constexpr int kSketchGap = 113;
 constexpr const char* kPictureGap = "     ";
@@ -300,38 +302,44 @@ void RtfBody::pageHeader()
 
 void RtfBody::text(const std::string& text) { paragraph("", rtfText(text), text); }
 
-void RtfBody::underlined(const std::string& text) { paragraph("\\ul", rtfText(text), text); }
+// Readers draw an underline from just below the baseline (Writer) to below the descenders
+// (AbiWord): the space after the line keeps it clear of the next line.
+void RtfBody::underlined(const std::string& text)
+{
+    paragraph("\\ul\\sa" + std::to_string(kUnderlineSpace), rtfText(text), text, kUnderlineSpace);
+}
 
 void RtfBody::omegaText(const std::string& text, const std::string& subscript, const std::string& tail)
 {
     paragraph("", rtfText(text) + rtfOmega(subscript) + rtfText(tail), text + "ω" + subscript + tail);
 }
 
-void RtfBody::paragraph(const std::string& format, const std::string& rtf, const std::string& plain)
+void RtfBody::paragraph(const std::string& format, const std::string& rtf, const std::string& plain, long spaceAfter)
 {
     flushPictures();
-    Paragraph line{format, rtf, plain, linesHeight(plain, kTextWidth)};
+    Paragraph line{format, rtf, plain, linesHeight(plain, kTextWidth) + spaceAfter, spaceAfter};
     if (inBlock_) blockLines_.push_back(std::move(line));
     else add(std::move(line));
 }
 
-void RtfBody::picture(const std::string& file, RtfBox box)
-{
-    const auto picture = rtfBitmapPicture(reportDir_ / file, box.width, box.height);
-    row_.push_back(importField(file, picture));
-    rowHeight_ = std::max(rowHeight_, picture ? picture->height : 0L);
-}
+void RtfBody::picture(const std::string& file, RtfBox box) { row_.push_back({file, box}); }
 
+// The pictures side by side, all as high as the highest, so that every reader puts their tops level.
 void RtfBody::flushPictures()
 {
     if (row_.empty()) return;
+    long rowHeight = 0;
+    for (const auto& [file, box] : row_) {
+        const auto picture = rtfBitmapPicture(reportDir_ / file, box.width, box.height);
+        rowHeight = std::max(rowHeight, picture ? picture->height : 0L);
+    }
     std::string pictures;
-    for (const auto& picture : row_) pictures += (pictures.empty() ? "" : kPictureGap) + picture;
-    const std::string gap = std::to_string(kSketchGap);
-    const long height = rowHeight_ + 2 * kSketchGap + kLine;
+    for (const auto& [file, box] : row_)
+        pictures += (pictures.empty() ? "" : kPictureGap) +
+                    importField(file, rtfBitmapPicture(reportDir_ / file, box.width, box.height, rowHeight));
     row_.clear();
-    rowHeight_ = 0;
-    add(Paragraph{"\\sb" + gap + "\\sa" + gap, pictures, "", height});
+    const std::string gap = std::to_string(kSketchGap);
+    add(Paragraph{"\\sb" + gap + "\\sa" + gap, pictures, "", rowHeight + 2 * kSketchGap + kLine, 0});
 }
 
 void RtfBody::beginKeep() { keeping_ = true; }
@@ -390,15 +398,15 @@ void RtfBody::beginBlock(const std::string& sketch, RtfBox box)
 
 // The lines take the width their widest needs; the sketch, narrowed to what is left when it
 // must be, stands at their right. Lines too wide to leave half the sketch beside them have the
-// sketch above them instead.
+// sketch below the block's first line instead.
 void RtfBody::endBlock()
 {
     inBlock_ = false;
-    if (blockLines_.empty()) blockLines_.push_back({"", "", "", kLine});
+    if (blockLines_.empty()) blockLines_.push_back({"", "", "", kLine, 0});
     long widest = 0;
     for (const auto& line : blockLines_) widest = std::max(widest, textTwips(line.plain));
-    const long room = std::min<long>(kTextWidth - kSketchGap - widest, blockBox_.width);
-    if (room < blockBox_.width / 2) return sketchAbove();
+    const long room = roomBeside(widest, blockBox_);
+    if (room < blockBox_.width / 2) return sketchBelowTitle();
     const auto picture = rtfBitmapPicture(reportDir_ / blockSketch_, static_cast<int>(room), blockBox_.height);
     const long textCell = kTextWidth - (picture ? picture->width : room) - kSketchGap;
     Row row{{kRow + std::string("\\clvertalt\\cellx") + std::to_string(textCell) + "\\clvertalt\\clpadl" +
@@ -409,7 +417,7 @@ void RtfBody::endBlock()
         const Paragraph& line = blockLines_[i];
         row.lines.push_back("\\pard\\plain\\intbl" + line.format + "\\f1\\fs16 " + line.rtf +
                             (i + 1 < blockLines_.size() ? "\\par" : "\\cell"));
-        linesHeight += morvo::linesHeight(line.plain, textCell);
+        linesHeight += morvo::linesHeight(line.plain, textCell) + line.spaceAfter;
     }
     row.height = std::max(row.height, linesHeight);
     row.lines.push_back(kInCell + importField(blockSketch_, picture) + "\\cell");
@@ -417,15 +425,23 @@ void RtfBody::endBlock()
     add(std::move(row));
 }
 
-// The block's sketch and its lines, one below the other, on one page.
-void RtfBody::sketchAbove()
+// The block's first line, its title, then its sketch and its further lines below, on one page.
+void RtfBody::sketchBelowTitle()
 {
     const bool kept = keeping_;
     keeping_ = true;
+    const auto lines = std::move(blockLines_);
+    const auto rewrite = [this](const Paragraph& line) { paragraph(line.format, line.rtf, line.plain, line.spaceAfter); };
+    rewrite(lines.front());
     picture(blockSketch_, blockBox_);
-    for (auto& line : blockLines_) paragraph(line.format, line.rtf, line.plain);
+    std::for_each(lines.begin() + 1, lines.end(), rewrite);
+    flushPictures();
     if (!kept) endKeep();
 }
+
+long RtfBody::roomBeside(long widest, RtfBox box) { return std::min<long>(kTextWidth - kSketchGap - widest, box.width); }
+
+bool RtfBody::fitsBeside(const std::string& text, RtfBox box) { return roomBeside(textTwips(text), box) >= box.width / 2; }
 
 void RtfBody::loadTable(const LoadTable& table)
 {

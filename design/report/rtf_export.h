@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,7 +38,7 @@ using RtfPageHeader = std::function<std::vector<std::string>(Integer page)>;
 // those queued by picture() form one paragraph, side by side, written before whatever comes
 // next; a block with a sketch is a table row of its lines at the left and its sketch at the
 // right, level with its first line, the lines' cell as wide as its widest line (lines too
-// wide for that have their sketch above them). Report texts
+// wide for that have their sketch below the block's first line). Report texts
 // are escaped; pictures are embedded from reportDir in the results of import fields that name
 // their files.
 class RtfBody {
@@ -61,6 +62,9 @@ public:
     // The paragraphs from here to endBlock are the lines of a block with the sketch at their right.
     void beginBlock(const std::string& sketch, RtfBox box);
     void endBlock();
+    // Whether a block holding the line keeps the sketch of the box at its right: a line too wide
+    // for that has the sketch below the block's first line.
+    static bool fitsBeside(const std::string& text, RtfBox box);
     // The load table as a table: its headings over their columns, the values at their right ends.
     void loadTable(const LoadTable& table);
     void documentEnd();
@@ -72,6 +76,7 @@ private:
     struct Paragraph {
         std::string format, rtf, plain;  // plain: the text as the reader shows it
         long height;                     // twips
+        long spaceAfter;                 // twips, in the height
     };
     struct Row {
         std::vector<std::string> lines;  // the row's RTF
@@ -79,9 +84,10 @@ private:
     };
     using Item = std::variant<Paragraph, Row>;
 
-    void paragraph(const std::string& format, const std::string& rtf, const std::string& plain);
+    void paragraph(const std::string& format, const std::string& rtf, const std::string& plain, long spaceAfter = 0);
     void flushPictures();
-    void sketchAbove();
+    void sketchBelowTitle();
+    static long roomBeside(long widest, RtfBox box);
     void add(Item item);
     void place(const std::vector<Item>& items);
     void pageHeader();
@@ -93,8 +99,7 @@ private:
     Integer page_;
     long used_ = 0;                  // twips of the page's body taken
     long headerHeight_ = 0;
-    std::vector<std::string> row_;   // the pictures of the row to come
-    long rowHeight_ = 0;
+    std::vector<std::pair<std::string, RtfBox>> row_;  // the pictures of the row to come: file, box
     bool keeping_ = false;
     std::vector<Item> kept_;         // the block kept on one page, placed at endKeep
     bool afterTable_ = false;        // the last item written was a table row

@@ -157,11 +157,11 @@ std::string rtfText(std::string_view utf8, int symbolFont)
 }
 
 std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile, int boxWidthTwips,
-                                           int boxHeightTwips)
+                                           int boxHeightTwips, long heightTwips)
 {
     const auto bytes = readFileBytes(bmpFile, kLargestPicture);
     const auto* file = std::get_if<std::string>(&bytes);
-    const auto bitmap = file ? bitmapPixels(*file) : std::nullopt;
+    auto bitmap = file ? bitmapPixels(*file) : std::nullopt;
     if (!bitmap) return std::nullopt;
     double width = twips(bitmap->width, bitmap->pixelsPerMetreX);
     double tall = twips(bitmap->height, bitmap->pixelsPerMetreY);
@@ -171,6 +171,13 @@ std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile,
         tall *= scale;
     }
     RtfPicture picture{{}, std::lround(width), std::lround(tall)};
+    if (heightTwips > picture.height) {
+        const auto rows = static_cast<std::int32_t>(
+            std::min(std::lround(bitmap->height * (heightTwips - tall) / tall), 1L << 16));
+        bitmap->rgb.insert(0, static_cast<std::size_t>(rows) * static_cast<std::size_t>(bitmap->width) * 3, '\xff');
+        bitmap->height += rows;
+        picture.height = heightTwips;
+    }
     picture.group = "{\\pict\\pngblip\\picw" + std::to_string(bitmap->width) + "\\pich" +
                     std::to_string(bitmap->height) + "\\picwgoal" + std::to_string(picture.width) + "\\pichgoal" +
                     std::to_string(picture.height) + "\r\n" +

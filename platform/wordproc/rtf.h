@@ -24,9 +24,11 @@ struct RtfPicture {
 };
 
 // The BMP file as a PNG picture ("\pngblip", hex digits) that fits into a box of the given size in twips, keeping its
-// proportions; a box of 0 x 0 keeps the size the file's resolution gives. Nothing when the file
-// is missing, unreadable or not an uncompressed BMP.
+// proportions; a box of 0 x 0 keeps the size the file's resolution gives. A picture lower than
+// heightTwips is made that high by white rows above it: readers align the pictures of one line
+// differently unless they are equally high. Nothing when the file is missing, unreadable or not
+// an uncompressed BMP.
 std::optional<RtfPicture> rtfBitmapPicture(const std::filesystem::path& bmpFile, int boxWidthTwips = 0,
-                                           int boxHeightTwips = 0);
+                                           int boxHeightTwips = 0, long heightTwips = 0);
 
 }  // namespace morvo

@@ -84,6 +84,59 @@ TEST_F(RingExports, TheRtfPlacesTheSketchOrTheWholeRingPictureAndLeavesOutShearA
     }
 }
 
+// Style B: each case's sketch stands in the row of the case's lines, after the case's caption
+// and before the next case, an overstressed case's too: its bolt line, too long to leave the sketch
+// room beside it with its note, ends before the note, which stands whole on the next line.
+TEST_F(RingExports, EachCaseOfStyleBHasItsSketchBesideItsOwnLines)
+{
+    f.k.Teksty2[9] = "Naprężenia w najbardziej wytężonej śrubie kotwiącej: ";
+    f.k.Teksty[2] = "  > fd - przekroczona nosnosc sruby!";
+    f.setCase(1, 20, -12.34, 150, 12.5);
+    f.setCase(2, 20, -12.34, 363.98, 8);
+    f.setCase(3, 5, 0, 0, 6);
+    f.build();
+    ASSERT_FALSE(RtfBody::fitsBeside(f.report.Wyn_sruba[2], kRtfCaseBox));
+    const std::string text = rtf(RtfStyle::B);
+    const auto at = [&](const std::string& piece) {
+        const std::size_t found = text.find(piece);
+        EXPECT_NE(found, std::string::npos) << piece;
+        return found;
+    };
+    const std::vector<std::string> sketches = {"SzkicOK1.bmp", "SzkicOK2.bmp", "gkrysOK.bmp"};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t caption = at("\\fs16 T16 " + std::to_string(n) + "\\"), sketch = at("\\\\import " + sketches[n - 1]);
+        const std::size_t next = at(n < 3 ? "\\fs16 T16 " + std::to_string(n + 1) + "\\" : "\\fs16 T17 ");
+        EXPECT_LT(caption, sketch);
+        EXPECT_LT(sketch, next);
+        EXPECT_EQ(text.substr(caption, sketch - caption).find("\\row"), std::string::npos) << "the sketch in another row";
+        EXPECT_LT(text.rfind("\\row\n", caption), text.rfind("\\trowd", caption)) << "the caption outside a row";
+    }
+    EXPECT_EQ(count(text, "\\fs16 > fd - przekroczona nosnosc sruby!\\par"), 1u);
+}
+
+// The results heading and the blank line after it stay on one page with the first case: as the
+// data lines grow, the page break that comes between the load table and the first case comes
+// before the heading.
+TEST_F(RingExports, TheResultsHeadingStaysOnThePageOfTheFirstCase)
+{
+    f.build();
+    for (RtfStyle style : {RtfStyle::A, RtfStyle::B}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        bool broken = false;
+        for (std::string data; data.size() < 6000 && !broken; data += "dane dane ") {
+            f.report.Dane_lin[7] = data;
+            const std::string text = joined(ringRtfReport(f.report, f.k, style, test::exportTime(), "/nowhere"));
+            const std::size_t table = text.rfind("\\row\n", text.find("\\fs16 T16 1\\"));
+            const std::size_t pageBreak = text.find("\\page\n", table);
+            if (pageBreak > text.find("\\fs16 T16 1\\")) continue;
+            broken = true;
+            EXPECT_LT(pageBreak, text.find("\\fs16 T8 \\par", table)) << data.size() << " characters of data";
+        }
+        EXPECT_TRUE(broken);
+    }
+}
+
 // Six cases take more than a page in either style. A page break stands only between two
 // blocks, and the next page starts with the header and its number, counted on from the
 // report's first page 3, which stays as it is; a second export counts from the same page.

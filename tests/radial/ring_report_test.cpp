@@ -137,6 +137,22 @@ TEST_F(RingGolden, TwoCasesWithTheirMaxima)
     expectGolden("two_cases.wyd");
 }
 
+// The results heading and the empty line after it open the first case's block, which the print
+// utility keeps on one page.
+TEST_F(RingReportTest, TheResultsHeadingOpensTheFirstCasesBlock)
+{
+    f.setCase(1, 20, 4.56, 150, 8);
+    f.setCase(2, 5, 0, 0, 6);
+    f.build();
+    const auto lines = ringDocument(f.report, f.k, "/prog");
+    const auto heading = std::find(lines.begin(), lines.end(), "T8 ");
+    ASSERT_GE(heading - lines.begin(), 2);
+    EXPECT_EQ(*(heading - 2), "16");
+    const auto caption = std::find(heading, lines.end(), "T16 1");
+    ASSERT_NE(caption, lines.end());
+    EXPECT_EQ(std::find(heading, caption, "17"), caption);
+}
+
 TEST_F(RingReportTest, TheShearLineEndsLeftOfItsSketch)
 {
     f.setCase(1, 20, 4.56, 150, 12.5);

@@ -4,7 +4,7 @@
 // results windows in both RTF styles, LibreOffice lays them out on PDF pages in one run, and
 // poppler's boxes of words and pictures are checked: every page under its header with its own
 // number, every line of every block found and each block on one page; the text exports' load
-// tables are checked by their columns.
+// tables are checked by their columns. AbiWord lays the RTF documents out too.
 #include "dialogs/scripted_output_dialogs.h"
 #include "forms/form_instance.h"
 #include "input/bolt_layout.h"
@@ -25,6 +25,8 @@
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
+
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,6 +97,7 @@ struct Expected {
     std::vector<std::string> headings; // the load table's column headings
     std::string rowLabel;              // the text before the case number in the load table
     std::vector<fs::path> rtf;         // style A, style B
+    std::vector<std::string> underlined;  // the lines shown underlined
     fs::path txt;
 
     // The header of page p (from 0): the page number of page 1 raised.
@@ -305,6 +308,7 @@ private:
             line += kPlateSlotReports[slot].lines;
         }
         expected.blocks.push_back({{k.Linie_dobor.begin() + 1, k.Linie_dobor.begin() + 1 + k.Ile_dobor}});
+        expected.underlined = {k.Linie_blachy[1], k.Linie_dobor[1]};
         expected.headings = {"N", "M1", "M2", "Vx", "Vy"};
         expected.rowLabel = k.Teksty[15];
     }
@@ -379,7 +383,9 @@ private:
         for (int n = 1; n <= k.Liczba_przyp; ++n) {
             Block block{{ringCaseCaption(k, n)}};
             if (k.hasTensionBolts(n)) block.lines.push_back(report.Wyn_os[n]);
-            block.lines.insert(block.lines.end(), {report.Wyn_sruba[n], report.Wyn_beton[n]});
+            // Beside its sketch a bolt line ends before its note of a bolt above fd.
+            for (const auto& part : boltLineParts(k, report.Wyn_sruba[n])) block.lines.push_back(part);
+            block.lines.push_back(report.Wyn_beton[n]);
             if (report.Wyn_omega[n] != " ") block.lines.push_back(report.Wyn_omega[n]);
             expected.blocks.push_back(block);
         }
@@ -597,6 +603,50 @@ void expectHeadingsOverTheirColumns(const std::vector<PdfPage>& pages, const Exp
     ADD_FAILURE() << "no load table headings";
 }
 
+// Each underlined line has one rule under its words, clear of the words of every other line;
+// no other rule stands outside the pictures.
+void expectUnderlines(const std::vector<PdfPage>& pages, const fs::path& pdf, const Expected& report)
+{
+    constexpr double kLongestGlyph = 20.0;  // points: a longer dark run is a rule
+    std::vector<std::string> underlined;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const PdfPage& page = pages[p];
+        for (const Box& rule : test::horizontalRules(pdf, static_cast<int>(p + 1), kLongestGlyph)) {
+            if (std::any_of(page.images.begin(), page.images.end(),
+                            [&](const auto& image) { return test::overlaps(rule, image.box, -1.0); }))
+                continue;
+            const auto over = std::find_if(page.rows.begin(), page.rows.end(), [&](const Row& row) {
+                return rule.top >= row.box.top + row.box.height() / 2 && rule.top <= row.box.bottom + 2.0;
+            });
+            if (over == page.rows.end()) {
+                ADD_FAILURE() << "a rule under no line " << where(page, rule);
+                continue;
+            }
+            underlined.push_back(over->text());
+            EXPECT_TRUE(rule.left >= over->box.left - 1.0 && rule.right <= over->box.right + 1.0)
+                << "a rule " << where(page, rule) << " beyond \"" << over->text() << "\"";
+            for (const auto& row : page.rows) {
+                if (&row == &*over) continue;
+                for (const auto& word : row.words)
+                    EXPECT_FALSE(test::overlaps(word.box, rule, 0.25))
+                        << "a rule " << where(page, rule) << " through \"" << row.text() << "\"";
+            }
+        }
+    }
+    std::vector<std::string> wanted;
+    for (const auto& line : report.underlined) wanted.push_back(collapsed(line));
+    EXPECT_EQ(underlined, wanted) << "the underlined lines";
+}
+
+// Whether the AbiWord checks run: where AbiWord is installed, and under CI (CI=true) always, so
+// that there its absence fails them.
+bool abiWordInstalled()
+{
+    const char* ci = std::getenv("CI");
+    return !QStandardPaths::findExecutable("abiword").isEmpty() || (ci && std::string(ci) == "true");
+}
+
 // ---- the documents, made and converted once ----
 
 class ExportLayout : public ::testing::Test {
@@ -652,6 +702,36 @@ protected:
             expectBlocksWhole(pages, report);
             expectBlocksBesideTheirPictures(pages, report);
             expectHeadingsOverTheirColumns(pages, report);
+            auto pdf = rtf;
+            expectUnderlines(pages, pdf.replace_extension(".pdf"), report);
+        }
+    }
+
+    // The RTF documents as AbiWord lays them out, converted once, when the first is read, into a
+    // folder of their own.
+    static std::vector<PdfPage> abiWordLayout(const fs::path& pdf)
+    {
+        if (!abiWordConverted_) {
+            std::vector<fs::path> documents;
+            for (const Expected* report : {&main_->expected, &long_->expected, &ring_->expected, &longRing_->expected})
+                documents.insert(documents.end(), report->rtf.begin(), report->rtf.end());
+            abiWordConverted_ = test::convertWithAbiWord(documents, pdf.parent_path());
+        }
+        EXPECT_TRUE(abiWordConverted_) << "abiword --to=pdf failed";
+        return test::readPdfLayout(pdf);
+    }
+
+    static void expectAbiWordLaysOutRight(const Expected& report)
+    {
+        for (const auto& rtf : report.rtf) {
+            SCOPED_TRACE(rtf.filename().string() + " in AbiWord");
+            const fs::path pdf = saved_->path() / "abiword" / (rtf.stem().string() + ".pdf");
+            const auto pages = abiWordLayout(pdf);
+            ASSERT_FALSE(pages.empty());
+            expectPagesHoldEverything(pages);
+            expectBlocksWhole(pages, report);
+            expectBlocksBesideTheirPictures(pages, report);
+            expectUnderlines(pages, pdf, report);
         }
     }
 
@@ -661,6 +741,7 @@ protected:
     static inline RingDesign* longRing_ = nullptr;
     static inline RingDesign* ring_ = nullptr;
     static inline bool converted_ = false;
+    static inline bool abiWordConverted_ = false;
 };
 
 TEST_F(ExportLayout, TheMainReportReadsRightInBothStyles) { expectLaidOutRight(main_->expected); }
@@ -671,6 +752,15 @@ TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles)
 {
     expectLaidOutRight(ring_->expected);
     expectLaidOutRight(longRing_->expected);
+}
+
+// AbiWord, where it is installed (and always under CI): no picture over a text or another, each
+// block whole beside its picture, one underline under each underlined line and clear of the rest.
+TEST_F(ExportLayout, AbiWordLaysTheReportsOutInBothStyles)
+{
+    if (!abiWordInstalled()) GTEST_SKIP() << "abiword is not installed";
+    for (const Expected* report : {&main_->expected, &long_->expected, &ring_->expected, &longRing_->expected})
+        expectAbiWordLaysOutRight(*report);
 }
 
 // The hidden entry's document: A4, every picture whole on its page, none over a text or another.

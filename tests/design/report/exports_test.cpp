@@ -108,6 +108,49 @@ TEST(RtfExport, ALineOrBlockPastThePagesEndStartsTheNextPageWithItsHeader)
     }
 }
 
+// A block whose line leaves its sketch no room at their right has the sketch below the block's
+// first line, its title, and above its further lines.
+TEST(RtfExport, ASketchWithoutRoomBesideItsLinesStandsBelowTheBlocksTitle)
+{
+    test::PictureDir pictures;
+    std::vector<std::string> lines;
+    RtfBody body(pictures.path(), lines, [](Integer) { return std::vector<std::string>{"Nagłówek"}; }, 1);
+    body.documentStart();
+    body.text("linia przed");
+    const std::string wide(150, 'x');
+    ASSERT_FALSE(RtfBody::fitsBeside(wide, kRtfCaseBox));
+    body.beginBlock("morvosz1.bmp", kRtfCaseBox);
+    body.text("Schemat nr 1");
+    body.text(wide);
+    body.endBlock();
+    body.documentEnd();
+    const auto at = [&](const std::string& piece) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(piece) != l.npos; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("linia przed"), at("Schemat nr 1"));
+    EXPECT_LT(at("Schemat nr 1"), at("\\\\import morvosz1.bmp"));
+    EXPECT_LT(at("\\\\import morvosz1.bmp"), at(wide));
+}
+
+// Pictures side by side are shown equally high, the lower ones raised by white rows above them:
+// readers that align pictures of different heights differently all put them level.
+TEST(RtfExport, PicturesSideBySideAreEquallyHigh)
+{
+    test::PictureDir pictures(40, 20);
+    std::vector<std::string> lines;
+    RtfBody body(pictures.path(), lines, [](Integer) { return std::vector<std::string>{"Nagłówek"}; }, 1);
+    body.documentStart();
+    body.picture("Morvoogo2.BMP", kRtfFirstPictureBox);   // fitted to 2850 x 1425
+    body.picture("morvorob.bmp", kRtfSecondPictureBox);   // fitted to 3380 x 1690
+    body.text("linia");
+    body.documentEnd();
+    const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("\\pict") != l.npos; });
+    ASSERT_NE(row, lines.end());
+    EXPECT_NE(row->find("\\picw40\\pich24\\picwgoal2850\\pichgoal1690"), std::string::npos) << *row;
+    EXPECT_NE(row->find("\\picw40\\pich20\\picwgoal3380\\pichgoal1690"), std::string::npos) << *row;
+}
+
 // Keeps what the report does with the document: its text, and each shape's picture and moves.
 class RecordingDocument : public WordDocument {
 public:

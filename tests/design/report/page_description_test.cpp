@@ -57,6 +57,24 @@ TEST(PageDescription, TwoCasesOneWhollyCompressedOneWithOmega)
     compareWithGolden(document(fixture), "two_cases.wyd");
 }
 
+// The results heading opens the first case's block, which the print utility keeps on one page,
+// so the heading never stands alone at the foot of a page.
+TEST(PageDescription, TheResultsHeadingOpensTheFirstCasesBlock)
+{
+    Fixture fixture(2);
+    fixture.result("Naprężenia 3.0 MPa  < Rb = 10.6 MPa");
+    fixture.endCase(1);
+    fixture.result("Naprężenia 4.1 MPa  < Rb = 10.6 MPa");
+    fixture.endCase(2);
+    const auto lines = document(fixture);
+    const auto heading = std::find(lines.begin(), lines.end(), "WYNIKI");
+    ASSERT_GE(heading - lines.begin(), 2);
+    EXPECT_EQ(*(heading - 2), "16");
+    const auto caption = std::find(heading, lines.end(), "Tekst 16 1");
+    ASSERT_NE(caption, lines.end());
+    EXPECT_EQ(std::find(heading, caption, "17"), caption);
+}
+
 TEST(PageDescription, PlateBlockWithOnlyTheElasticCase)
 {
     Fixture fixture(1);

@@ -191,6 +191,32 @@ TEST_F(ReportPages, EveryBlockOfSixCasesWithPlateCasesAndAnchorStaysWholeOnOnePa
     }
 }
 
+// Where page 1 has no room for the first case below the load table (twelve bolts and two cases on
+// paper, sixteen bolts and five cases in the metafiles), the results heading goes with the first
+// case to the next page.
+TEST_F(ReportPages, TheResultsHeadingGoesWithTheFirstCaseToTheNextPage)
+{
+    struct Design {
+        Menu MorvoWyn::*output;
+        int boltFours;
+        std::size_t cases;
+    };
+    for (const auto& [output, boltFours, cases] :
+         {Design{&MorvoWyn::mnuDrukuj, 3, 2}, Design{&MorvoWyn::mnuZapiszEMF, 4, 5}}) {
+        SCOPED_TRACE(std::to_string(boltFours * 4) + " bolts, " + std::to_string(cases) + " cases");
+        Copy copy(*this, utility, real, dir.path());
+        for (int four = 0; four < boltFours; ++four)
+            addBolts(copy.k, BoltPattern::Four, four < 3 ? 500 : 460, std::array{400, 150, 275, 25}[four], 24);
+        copy.compute(Loads(kSixCases.begin(), kSixCases.begin() + cases));
+        copy.command(output);
+        const auto pages = test::recordedPages(utility);
+        const int casePage = test::pageOf(pages, caseCaption(copy.k, 1));
+        EXPECT_EQ(casePage, 1);
+        EXPECT_EQ(test::pageOf(pages, copy.window.get().report.Tytuly[0]), casePage);
+        copy.back();
+    }
+}
+
 // The body of a further page starts a line below the header frame; pictures one above another
 // keep clear of each other.
 TEST_F(ReportPages, AFurtherPageStartsALineBelowTheHeaderAndPicturesKeepApart)

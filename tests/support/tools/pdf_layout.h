@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +152,68 @@ inline std::vector<PdfPage> readPdfLayout(const std::filesystem::path& pdf)
         ++seen[p];
     }
     return pages;
+}
+
+// The horizontal rules of page p (from 1) as pdftoppm draws it at 144 dots per inch: the runs
+// of dark pixels at least minLength points long, those of adjacent pixel rows joined, in points.
+// Empty when the tool fails.
+inline std::vector<Box> horizontalRules(const std::filesystem::path& pdf, int p, double minLength)
+{
+    constexpr int kDotsPerPoint = 2;
+    const std::filesystem::path image = pdf.parent_path() / (pdf.stem().string() + "-rules");
+    const QString page = QString::number(p);
+    if (runTool("pdftoppm", {"-gray", "-r", "144", "-f", page, "-l", page, "-singlefile",
+                             QString::fromStdString(pdf.string()), QString::fromStdString(image.string())})
+            .exitCode != 0)
+        return {};
+    std::ifstream file(image.string() + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    file >> magic >> width >> height >> maximum;
+    file.get();
+    const std::string pixels{std::istreambuf_iterator<char>(file), {}};
+    if (magic != "P5" || pixels.size() < static_cast<std::size_t>(width) * height) return {};
+    const auto dark = [&](int x, int y) { return static_cast<unsigned char>(pixels[std::size_t(y) * width + x]) < 128; };
+    std::vector<Box> rules;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            int end = x;
+            while (end < width && dark(end, y)) ++end;
+            if (end - x >= minLength * kDotsPerPoint) {
+                const Box run{double(x) / kDotsPerPoint, double(y) / kDotsPerPoint, double(end) / kDotsPerPoint,
+                              double(y + 1) / kDotsPerPoint};
+                const auto above = std::find_if(rules.begin(), rules.end(), [&](const Box& r) {
+                    return r.bottom == run.top && r.left < run.right && run.left < r.right;
+                });
+                if (above == rules.end()) {
+                    rules.push_back(run);
+                } else {
+                    above->left = std::min(above->left, run.left);
+                    above->right = std::max(above->right, run.right);
+                    above->bottom = run.bottom;
+                }
+            }
+            x = std::max(end, x + 1);
+        }
+    }
+    return rules;
+}
+
+// Converts each document to PDF with AbiWord, as a copy in the folder, where its PDF is made
+// under its own name. False when AbiWord fails.
+inline bool convertWithAbiWord(const std::vector<std::filesystem::path>& documents, const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (const auto& document : documents) {
+        const auto copy = folder / document.filename();
+        std::filesystem::copy_file(document, copy, std::filesystem::copy_options::overwrite_existing);
+        auto pdf = copy;
+        pdf.replace_extension(".pdf");
+        if (runTool("abiword", {"--to=pdf", QString::fromStdString(copy.string())}, 300000).exitCode != 0 ||
+            !std::filesystem::exists(pdf))
+            return false;
+    }
+    return true;
 }
 
 // Converts the documents to PDF beside them in one run of LibreOffice with a profile of its own.
