@@ -350,6 +350,7 @@ TEST_F(MainProgram, AnotherUsersFolderAtTheWorkFoldersPathGetsNothing)
 TEST_F(MainProgram, ATemporaryFolderRemovedWhileTheProgramRunsGivesWayAtTheNextComputation)
 {
     fs::create_directory(dir / "tmp");
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
     startWithTemporaryFolder(dir / "tmp");
     compute();
     expectThePreview();
@@ -357,7 +358,7 @@ TEST_F(MainProgram, ATemporaryFolderRemovedWhileTheProgramRunsGivesWayAtTheNextC
     fs::remove_all(dir / "tmp");
     compute();
     expectThePreview();
-    EXPECT_EQ(work->path().parent_path(), fs::path(std::getenv("XDG_RUNTIME_DIR")));
+    EXPECT_EQ(work->path().parent_path(), runtime.path());
 }
 
 class RingProgram : public ProgramsInTheirEnvironment {
