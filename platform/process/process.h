@@ -19,7 +19,8 @@ enum class ProcessWait { Ended, TimedOut, Failed };
 
 // Waits until the process has ended or the time-out has passed (milliseconds; -1 waits without a
 // time-out). Failed for an id that no process has. A child of this program that has ended is
-// reaped.
+// reaped. Where the system has no pidfd_open, only this program's children can be waited for:
+// another's process fails.
 ProcessWait waitForProcess(Long processId, Long timeoutMs);
 
 // Whether a process with the id runs (or has ended without being reaped), this user's or another's.

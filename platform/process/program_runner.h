@@ -12,7 +12,7 @@ public:
     enum class Outcome {
         Ended,       // the program ran and ended
         NotStarted,  // it could not be started
-        Abandoned,   // it did not end in time and was stopped
+        Abandoned,   // it did not end in time, or its end could not be waited for, and it was stopped
         Stopped,     // it was stopped because this program ends
     };
     virtual ~ProgramRunner() = default;

@@ -35,15 +35,14 @@ ProgramRunner::Outcome QtProgramRunner::waitFor(Long pid)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waitForProcess(pid, 50) == ProcessWait::TimedOut) {
+    ProcessWait wait = ProcessWait::TimedOut;
+    while ((wait = waitForProcess(pid, 50)) == ProcessWait::TimedOut && waited.elapsed() <= limit_.count()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!running_) return Outcome::Stopped;
-        if (waited.elapsed() > limit_.count()) {
-            endProcess(pid);
-            return Outcome::Abandoned;
-        }
     }
-    return running_ ? Outcome::Ended : Outcome::Stopped;
+    if (wait == ProcessWait::Ended) return Outcome::Ended;
+    endProcess(pid);  // out of time, or a wait that failed, which tells nothing of its end
+    return Outcome::Abandoned;
 }
 
 void QtProgramRunner::stop()

@@ -29,10 +29,12 @@
 #include "support/tools/missing_tool.h"
 #include "support/tools/run_tool.h"
 #include "support/unprivileged_user.h"
+#include "support/without_pidfd_open.h"
 #include "text/text_file.h"
 
 #include <QImage>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -359,6 +361,17 @@ TEST_F(MainProgram, ATemporaryFolderRemovedWhileTheProgramRunsGivesWayAtTheNextC
     compute();
     expectThePreview();
     EXPECT_EQ(work->path().parent_path(), runtime.path());
+}
+
+// Where pidfd_open is missing (Linux before 5.3, WSL1, a container that blocks it) the program
+// waits for the print utility to end before it takes its picture, and leaves no utility behind.
+TEST_F(MainProgram, WithoutPidfdOpenThePreviewComesAndNoUtilityIsLeft)
+{
+    if (!test::runsWithoutPidfdOpen()) return;
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+    EXPECT_THAT(test::childProcesses(), ::testing::IsEmpty());
 }
 
 class RingProgram : public ProgramsInTheirEnvironment {

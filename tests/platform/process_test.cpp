@@ -1,6 +1,8 @@
 #include "process/process.h"
 #include "support/temp_dir.h"
+#include "support/without_pidfd_open.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -62,6 +64,28 @@ TEST(CzekajNaProces, ATimeOutIsNotAFailure)
     EXPECT_NE(stateOf(*pid), 'Z');
     ::kill(*pid, SIGKILL);
     EXPECT_EQ(waitForProcess(*pid, -1), ProcessWait::Ended);
+}
+
+// Without pidfd_open the wait looks at the child until it has ended, and reaps it.
+TEST(WaitWithoutPidfdOpen, ARunningChildIsWaitedForUntilItEndsAndIsReaped)
+{
+    if (!test::runsWithoutPidfdOpen()) return;
+    const auto pid = startProgram("/bin/sleep", {"0.3"});
+    ASSERT_TRUE(pid);
+    EXPECT_EQ(waitForProcess(*pid, -1), ProcessWait::Ended);
+    EXPECT_THAT(test::childProcesses(), ::testing::IsEmpty());
+}
+
+TEST(WaitWithoutPidfdOpen, ATimeOutLeavesTheChildRunningUntilItsEndIsWaitedFor)
+{
+    if (!test::runsWithoutPidfdOpen()) return;
+    const auto pid = startProgram("/bin/sleep", {"30"});
+    ASSERT_TRUE(pid);
+    EXPECT_EQ(waitForProcess(*pid, 50), ProcessWait::TimedOut);
+    EXPECT_THAT(test::childProcesses(), ::testing::SizeIs(1));  // still there, not reaped
+    ::kill(*pid, SIGKILL);
+    EXPECT_EQ(waitForProcess(*pid, -1), ProcessWait::Ended);
+    EXPECT_THAT(test::childProcesses(), ::testing::IsEmpty());
 }
 
 TEST(StartProgram, PassesArgumentsWithoutAShell)
