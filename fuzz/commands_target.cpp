@@ -68,7 +68,9 @@ int commands(const std::uint8_t* data, std::size_t size)
     SilentMessageBox notices;
     print::DebugLog log(scratchDirectory());
     const print::RenderResult result = print::DrawCommandFile(outputs, printDialog, notices, log)(request);
-    require(result.result > 0, "rendering into memory succeeds");
+    // Only a picture that cannot be opened fails it, and that is told.
+    require(result.result > 0 || (result.result == print::kOutputRefused && notices.shown > 0),
+            "rendering into memory succeeds or tells why not");
     require(result.nextPage >= -print::kLargestPageNumber && result.nextPage <= print::kLargestPageNumber,
             "page counter within the result file's range");
     return 0;

@@ -21,10 +21,15 @@ void ensureGuiApplication();
 
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 
-// Message boxes that nobody answers.
+// Message boxes that nobody answers, counted.
 class SilentMessageBox : public MessageBox {
 public:
-    MsgAnswer show(const Message&) override { return MsgAnswer::OK; }
+    MsgAnswer show(const Message&) override
+    {
+        ++shown;
+        return MsgAnswer::OK;
+    }
+    int shown = 0;
 };
 
 extern const device::FixedPitchMeasurer kMeasurer;

@@ -86,8 +86,10 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
 
     LineSource* header = request.header ? &*request.header : nullptr;
     Interpreter interpreter(*output, state, request.output, request.j_c, request.main, header, log_, notices_);
-    if (!interpreter.run()) {
+    const DrawingEnd end = interpreter.run();
+    if (end != DrawingEnd::Whole) {
         output->abandon();
+        if (end == DrawingEnd::PictureMissing) return {kOutputRefused, 0};
         return {0, state.pageCounter};
     }
     if (output->endDocument()) return {started, state.pageCounter};

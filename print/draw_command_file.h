@@ -39,8 +39,8 @@ struct RenderResult {
     long nextPage = 0;   // the page counter after the job; 0 when rendering did not begin
 };
 
-// The output did not take the document (a queue refused it, it could not be written whole),
-// which the renderer tells the user.
+// The output did not take the document (a queue refused it, it could not be written whole, a
+// picture of it could not be opened), which the renderer tells the user.
 inline constexpr long kOutputRefused = -1;
 inline constexpr long kPrintDialogFailed = -2;
 inline constexpr long kNoDefaultPrinter = -6;

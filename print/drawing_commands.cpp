@@ -280,14 +280,22 @@ void Interpreter::execute(const Bitmap& command)
     drawBitmap({corner.x, corner.y, corner.x + w, corner.y + h}, command.path);
 }
 
-// A bitmap file that cannot be used is skipped with a notice, and the job goes on.
+// A bitmap file that cannot be opened ends the drawing with a notice naming it: the document is
+// not whole without it. One that opens but cannot be used is skipped with a notice, and the job
+// goes on.
 void Interpreter::drawBitmap(const device::Rect& box, const std::string& path)
 {
     log_.line(" Bitmapa Name=" + path);
     const auto read = bitmaps_.read(path);
     if (const auto* unusable = std::get_if<UnusableBitmap>(&read)) {
         log_.line("i_ret=       0 " + unusable->reason);
-        if (unusable->opened) notices_.show(Message("Cannot read DIB header", MsgIcon::None, "DIB information header"));
+        if (unusable->opened) {
+            notices_.show(Message("Cannot read DIB header", MsgIcon::None, "DIB information header"));
+            return;
+        }
+        notices_.show(Message("Nie można odczytać pliku „" + path + "”: plik nie istnieje albo nie wolno go odczytać.",
+                              MsgIcon::Critical, "Q17_drk"));
+        end_ = DrawingEnd::PictureMissing;
         return;
     }
     dc().stretchDib(box, *std::get<std::shared_ptr<const device::Dib>>(read));

@@ -14,10 +14,10 @@ Interpreter::Interpreter(device::PageOutput& output, DrawingState& state, Output
     previous_ = recorded_ = topLeft();
 }
 
-bool Interpreter::run()
+DrawingEnd Interpreter::run()
 {
     main_.rewind();
-    while (!pageFailed_) {
+    while (end_ == DrawingEnd::Whole) {
         LineSource& source = input();
         commandStart_ = source.position();
         const auto command = readCommand(source);
@@ -27,7 +27,7 @@ bool Interpreter::run()
         }
         execute(*command);
     }
-    return !pageFailed_;
+    return end_;
 }
 
 LineSource& Interpreter::input()
@@ -145,7 +145,7 @@ void Interpreter::changePage()
     if (kind_ == OutputKind::Clipboard) return;
     if (kind_ == OutputKind::Printer) log_.line(" zmiana strony");
     if (!output_.nextPage()) {
-        pageFailed_ = true;
+        end_ = DrawingEnd::PageMissing;
         return;
     }
     restorePageState();

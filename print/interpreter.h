@@ -15,6 +15,10 @@ namespace morvo::print {
 
 enum class OutputKind { Printer, MetafileFile, Clipboard };
 
+// How the drawing of a document ended: whole, or cut short where the next page could not be had
+// or where a picture could not be opened, which the interpreter tells.
+enum class DrawingEnd { Whole, PageMissing, PictureMissing };
+
 // Every position and size the interpreter hands to a device stays within this many pixels of the
 // origin, and fonts within kLargestFontPixels: sums of a few of them, text widths included, stay
 // far inside int, whatever the command files say.
@@ -38,8 +42,8 @@ public:
                 LineSource* header, DebugLog& log, MessageBox& notices);
 
     // Draws the whole document, starting at the usable area's top-left corner where the drawing
-    // state left the device; false when a page could not be had.
-    bool run();
+    // state left the device.
+    DrawingEnd run();
 
 private:
     enum class Input { Main, Header, Deferred };
@@ -113,7 +117,7 @@ private:
     Input current_ = Input::Main;
     const Command* command_ = nullptr;
     std::size_t commandStart_ = 0;   // position of the command line in the current input
-    bool pageFailed_ = false;
+    DrawingEnd end_ = DrawingEnd::Whole;
 
     // Interpreter state.
     device::Point previous_;

@@ -15,8 +15,9 @@ struct PrintResult {
     Integer nr_nast = 0;
 };
 
-// Result codes of failures: no printer is configured; the printer refused the document and the
-// metafile could not be created, both of which the utility tells the user itself.
+// Result codes of failures: no printer is configured; the output did not take the document
+// whole (the printer refused it, a picture of it could not be opened) and the metafile could not
+// be created, both of which the utility tells the user itself.
 inline constexpr Single kNoPrinterConfigured = -6;
 inline constexpr Single kPrinterRefused = -1;
 inline constexpr Single kMetafileNotCreated = -7;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,18 +84,14 @@ bool isOwnFolder(const fs::path& folder)
     return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid();
 }
 
-// Removes from the place the work folders that ended runs of the program on this host left
-// there; a process number tells nothing of a run on another host sharing the place.
-void removeEndedRuns(const fs::path& place, const std::string& program)
+// The file holds exactly the bytes, as a file of its own, not a link.
+bool holds(const fs::path& file, const std::string& bytes)
 {
-    const std::string host = hostNameInFolderNames();
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(place, error)) {
-        const auto owner = folderOwner(entry.path().filename().string(), program);
-        if (owner && owner->host == host && owner->pid != ::getpid() &&
-            !processRunning(owner->pid) && isOwnFolder(entry.path()))
-            fs::remove_all(entry.path(), error);
-    }
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return false;
+    const auto read = readFileBytes(file, bytes.size());
+    const auto* held = std::get_if<std::string>(&read);
+    return held && *held == bytes;
 }
 
 }  // namespace
@@ -112,16 +110,6 @@ std::vector<fs::path> userWorkPlaces()
     return places;
 }
 
-std::error_code makePrivateFolder(const fs::path& folder)
-{
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return lastError();
-    struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0) return lastError();
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
-        return std::make_error_code(std::errc::file_exists);
-    return {};
-}
-
 std::string hostNameInFolderNames()
 {
     char name[HOST_NAME_MAX + 1] = {};
@@ -132,16 +120,27 @@ std::string hostNameInFolderNames()
     return host;
 }
 
+void removeEndedRuns(const fs::path& place, const std::string& program, const std::string& host)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(place, error)) {
+        const auto owner = folderOwner(entry.path().filename().string(), program);
+        if (owner && owner->host == host && owner->pid != ::getpid() && !processRunning(owner->pid) &&
+            isOwnFolder(entry.path()))
+            fs::remove_all(entry.path(), error);
+    }
+}
+
 WorkFolder::WorkFolder(const std::string& program, const std::vector<fs::path>& places, fs::path source,
                        std::vector<std::string> files)
-    : name_(prefix(program) + hostNameInFolderNames() + "-" + std::to_string(::getpid()) + "-"),
-      source_(std::move(source)),
-      files_(std::move(files))
+    : source_(std::move(source)), files_(std::move(files))
 {
+    const std::string host = hostNameInFolderNames();
+    name_ = prefix(program) + host + "-" + std::to_string(::getpid()) + "-";
     for (const auto& place : places) {
         std::error_code error;
         places_.push_back(fs::absolute(place, error));
-        removeEndedRuns(places_.back(), program);
+        removeEndedRuns(places_.back(), program, host);
     }
     makeInPlaces();
 }
@@ -150,14 +149,9 @@ WorkFolder::~WorkFolder() { removeMade(); }
 
 std::error_code WorkFolder::ready()
 {
-    if (whole()) return {};
+    if (whole() && !restoreFiles()) return {};
     removeMade();
-    if (const auto failed = makeInPlaces()) return failed;
-    if (const auto failed = writeKeptFiles()) {
-        removeMade();
-        return failed;
-    }
-    return {};
+    return makeInPlaces();
 }
 
 void WorkFolder::keep(const std::string& name, std::string bytes)
@@ -177,8 +171,10 @@ std::error_code WorkFolder::makeInPlaces()
             continue;
         }
         if (intended.empty()) intended = place / (name_ + randomSuffix());
-        const std::error_code refused = makeNew(place / name_);
+        std::error_code refused = makeNew(place / name_);
+        if (!refused) refused = restoreFiles();
         if (!refused) return {};
+        removeMade();
         refusals_.push_back({place, refused});
     }
     if (refusals_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -192,19 +188,31 @@ std::error_code WorkFolder::makeNew(const fs::path& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path candidate = name.string() + randomSuffix();
-        if (::mkdir(candidate.c_str(), 0700) == 0) {
-            struct stat status {};
-            if (::chmod(candidate.c_str(), 0700) != 0 || ::lstat(candidate.c_str(), &status) != 0) return lastError();
-            path_ = candidate;
-            device_ = status.st_dev;
-            inode_ = status.st_ino;
-            made_ = true;
-            showFiles();
-            return {};
-        }
+        if (::mkdir(candidate.c_str(), 0700) == 0) return take(candidate);
         if (errno != EEXIST) return lastError();
     }
     return std::make_error_code(std::errc::file_exists);
+}
+
+// The folder just made becomes the work folder: closed to others whatever the umask left, and
+// locked for as long as it is held open.
+std::error_code WorkFolder::take(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fchmod(fd, 0700) != 0 || ::fstat(fd, &status) != 0) {
+        const std::error_code failed = lastError();
+        if (fd >= 0) ::close(fd);
+        ::rmdir(folder.c_str());
+        return failed;
+    }
+    ::flock(fd, LOCK_SH);  // where the file system takes no lock the folder serves all the same
+    path_ = folder;
+    lock_ = fd;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    made_ = true;
+    return {};
 }
 
 // The permission bits of the very folder made here, where it still stands: a link, or a folder
@@ -225,12 +233,38 @@ void WorkFolder::removeMade()
 {
     std::error_code ignored;
     if (madeFolderMode()) fs::remove_all(path_, ignored);
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
     made_ = false;
+}
+
+std::error_code WorkFolder::restoreFiles() const
+{
+    if (const auto failed = showFiles()) return failed;
+    return writeKeptFiles();
+}
+
+// Each file of the source stands as a link to it; what else stands at its name (nothing, a copy
+// made where no link could be) is made again.
+std::error_code WorkFolder::showFiles() const
+{
+    for (const auto& file : files_) {
+        std::error_code error;
+        const fs::path source = fs::absolute(source_ / file, error);
+        const fs::path shown = path_ / file;
+        if (!fs::is_regular_file(source, error) || fs::read_symlink(shown, error) == source) continue;
+        fs::remove(shown, error);
+        fs::create_symlink(source, shown, error);
+        if (error) fs::copy_file(source, shown, fs::copy_options::overwrite_existing, error);
+        if (error) return error;
+    }
+    return {};
 }
 
 std::error_code WorkFolder::writeKeptFiles() const
 {
     for (const auto& [name, bytes] : kept_) {
+        if (holds(path_ / name, bytes)) continue;
         try {
             writeFileReplacing(path_ / name, bytes);
         } catch (const FileWriteError& error) {
@@ -238,17 +272,6 @@ std::error_code WorkFolder::writeKeptFiles() const
         }
     }
     return {};
-}
-
-void WorkFolder::showFiles() const
-{
-    for (const auto& file : files_) {
-        std::error_code error;
-        if (!fs::is_regular_file(source_ / file, error) || fs::exists(fs::symlink_status(path_ / file, error)))
-            continue;
-        fs::create_symlink(fs::absolute(source_ / file), path_ / file, error);
-        if (error) fs::copy_file(source_ / file, path_ / file, fs::copy_options::overwrite_existing, error);
-    }
 }
 
 void WorkFiles::keep(const std::string& name, std::string bytes) const

@@ -18,18 +18,21 @@ namespace morvo {
 // cache folder that is missing is made.
 std::vector<std::filesystem::path> userWorkPlaces();
 
-// The folder exists, or is made here, as a folder of the user's own closed to others (no link);
-// otherwise the reason.
-std::error_code makePrivateFolder(const std::filesystem::path& folder);
-
 // This machine's name as work folder names carry it: letters, digits, ".", "-" and "_" only.
 std::string hostNameInFolderNames();
+
+// Removes from the place the work folders "<program>-<host>-<process id>-<suffix>" of the user's
+// own that ended runs of the program on the host left there; a process number tells nothing of
+// a run on another host sharing the place.
+void removeEndedRuns(const std::filesystem::path& place, const std::string& program, const std::string& host);
 
 // The folder of one running program for the files of its print jobs and the pictures of its
 // reports, so that programs started from one folder keep their files apart: a new folder
 // "<program>-<host>-<process id>-<six letters or digits>" of the user's own, closed to others,
 // removed with everything in it when the program ends. Its path goes into code page 1250 text
-// files, so a place whose path that code page cannot carry exactly is passed over.
+// files, so a place whose path that code page cannot carry exactly is passed over. While it
+// stands the program holds a shared lock (flock) on it, which age-based cleaners of temporary
+// folders (systemd-tmpfiles) take as a folder in use, and leave it and everything in it.
 class WorkFolder {
 public:
     struct Refusal {
@@ -38,11 +41,11 @@ public:
         std::error_code reason;
     };
 
-    // The folder in the first of the places where one can be made; the files of source stand in
-    // it as links to them (or, where no link can be made, as copies), a missing one left out.
-    // First the work folders that ended runs of the program on this host left in the places are
-    // removed. When no place takes one, the folder is to be in the first place whose path can be
-    // carried.
+    // The folder in the first of the places where one can be made with its files: the files of
+    // source stand in it as links to them (or, where no link can be made, as copies), a missing
+    // one left out. First the work folders that ended runs of the program on this host left in
+    // the places are removed. When no place takes one, the folder is to be in the first place
+    // whose path can be carried.
     WorkFolder(const std::string& program, const std::vector<std::filesystem::path>& places,
                std::filesystem::path source, std::vector<std::string> files);
     ~WorkFolder();
@@ -55,10 +58,12 @@ public:
     const std::vector<Refusal>& refusals() const { return refusals_; }
     bool made() const { return made_; }
 
-    // The folder is the one made here, a folder of the user's own closed to others. When it is
-    // not (a cleaner removed it, something else stands at its path, it was never made), a new
-    // one is made as at start, in the first place that serves, with the source's files and
-    // every file kept; the reason when it cannot be made whole.
+    // The folder is the one made here, a folder of the user's own closed to others, and holds
+    // the source's files and every file kept as they were last written; a file that is missing
+    // or is no longer that (a cleaner removed it) is written again. When the folder is not the
+    // one made here (a cleaner removed it, something else stands at its path, it was never
+    // made) or its files cannot be written again, a new one is made as at start, in the first
+    // place that takes it with its files; the reason when none does.
     std::error_code ready();
 
     // Writes the file into the folder (never through a link standing there) and keeps its bytes,
@@ -66,15 +71,18 @@ public:
     void keep(const std::string& name, std::string bytes);
 
 private:
-    // The folder in the first place that takes one; the reason of the place it was to be in
-    // when none does.
+    // The folder in the first place that takes one with its files; the reason of the place it
+    // was to be in when none does.
     std::error_code makeInPlaces();
-    // A new folder whose name is the given one followed by random letters and digits.
+    // A new folder, locked, whose name is the given one followed by random letters and digits.
     std::error_code makeNew(const std::filesystem::path& name);
+    std::error_code take(const std::filesystem::path& folder);
     std::optional<mode_t> madeFolderMode() const;
     bool whole() const;
     void removeMade();
-    void showFiles() const;
+    // Writes again the files that are not as they should be; the reason when one cannot be.
+    std::error_code restoreFiles() const;
+    std::error_code showFiles() const;
     std::error_code writeKeptFiles() const;
 
     std::string name_;
@@ -85,6 +93,7 @@ private:
     std::map<std::string, std::string> kept_;
     std::vector<Refusal> refusals_;
     bool made_ = false;
+    int lock_ = -1;  // the folder made here, opened and locked
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };

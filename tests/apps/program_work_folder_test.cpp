@@ -1,7 +1,8 @@
 // The programs' work folders in the user's own environment, with the real print utility and a
 // program directory whose path has letters code page 1250 lacks: a temporary folder whose path
 // the job files cannot carry or that is missing or removed, a work folder that a cleaner removed
-// while the program ran, and another user's folder put in its place.
+// or emptied while the program ran, one made again where its files cannot be written, another
+// user's folder put in its place, and the lock that keeps cleaners away.
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "forms/form_instance.h"
@@ -37,9 +38,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <optional>
 #include <set>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace morvo {
@@ -55,6 +61,45 @@ std::set<std::string> namesIn(const fs::path& folder)
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
+}
+
+// What an age-based cleaner of the temporary folder leaves of a folder in use whose files grew old:
+// the folder and its subfolders, every file and link in them deleted.
+void deleteFilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!fs::is_directory(entry.symlink_status())) files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) fs::remove(file);
+}
+
+// How another process's try to lock the folder for itself, without waiting, ends: 0 when it has
+// the lock, else its errno (EWOULDBLOCK while a lock is held on the folder).
+int anotherProcessLocks(const fs::path& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::_exit(fd < 0 ? 255 : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A place in the folder whose path is so long that the program's work folder just fits in it,
+// and no file in that folder does (ENAMETOOLONG): a place where the folder is made but its files
+// cannot be written.
+fs::path crampedPlace(const fs::path& folder, const std::string& program)
+{
+    const std::size_t workFolderName =
+        (program + "-" + hostNameInFolderNames() + "-" + std::to_string(::getpid()) + "-").size() + 6;
+    const std::size_t length = PATH_MAX - 2 - 1 - workFolderName;  // the work folder's path: PATH_MAX - 2
+    std::string place = folder.string();
+    while (length - place.size() > 201) place += "/" + std::string(100, 'k');
+    place += "/" + std::string(length - place.size() - 1, 'k');
+    return place;
 }
 
 // A folder planted where this user's files once went, as another local user leaves it: theirs
@@ -96,18 +141,18 @@ protected:
             fs::create_symlink(kShipped / plateCaseDrawingFile(image), programDir / plateCaseDrawingFile(image));
     }
 
-    // The pictures on the pages of the report saved as metafiles by a window of the same
-    // computation, with the work folder as it stands.
+    // The pictures on the pages of the report printed or saved as metafiles, by the menu entry
+    // of a window of the same computation, with the work folder as it stands.
     template <typename Window>
-    std::size_t picturesSaved(const std::function<std::unique_ptr<Window>(const ResultsServices&)>& savingWindow,
-                              const char* label)
+    std::size_t picturesPut(const std::function<std::unique_ptr<Window>(const ResultsServices&)>& outputWindow,
+                            Menu Window::*entry, const char* label)
     {
         test::RecordingUtility utility((dir / "raport.emf").string());
-        const ResultsServices saving{forms,       utility,       real.metafiles, real.help,
+        const ResultsServices output{forms,       utility,       real.metafiles, real.help,
                                      real.system, real.saveFile, real.words};
-        const auto saver = savingWindow(saving);
+        const auto putting = outputWindow(output);
         inputs.expect(kLabelPrompt, label);
-        saver->menuClick(saver->mnuZapiszEMF);
+        putting->menuClick((*putting).*entry);
         EXPECT_TRUE(messages.allShown());
         std::size_t pictures = 0;
         for (const auto& page : utility.pages()) pictures += test::RecordedPage(*page).pictures.size();
@@ -172,15 +217,32 @@ protected:
                "\" i usuwane po zakończeniu programu.";
     }
 
-    std::size_t picturesSaved()
+    std::size_t picturesPut(Menu MorvoWyn::*entry = &MorvoWyn::mnuZapiszEMF)
     {
-        return ProgramsInTheirEnvironment::picturesSaved<MorvoWyn>(
-            [this](const ResultsServices& saving) {
-                auto saver = std::make_unique<MorvoWyn>(k, saving, *input, input->cmbStal, programDir, *work);
-                saver->report = window.get().report;
-                return saver;
+        return ProgramsInTheirEnvironment::picturesPut<MorvoWyn>(
+            [this](const ResultsServices& output) {
+                auto putting = std::make_unique<MorvoWyn>(k, output, *input, input->cmbStal, programDir, *work);
+                putting->report = window.get().report;
+                return putting;
             },
-            "Stopa S-1");
+            entry, "Stopa S-1");
+    }
+
+    // The plate cases 1 and 5.1 and the hooked anchor taken into the report of the computation:
+    // its pictures are then the general drawing, the plate sketch, the sketch of case 1 (case 2
+    // is wholly compressed and has none), the sketches of the two plate cases and the anchor.
+    static constexpr std::size_t kEveryPicture = 6;
+    void addPlateCasesAndAnchor()
+    {
+        MorvoWyn& w = window.get();
+        test::expectPlateCases(display, true);
+        w.menuClick(w.mnuDalsze_obl);
+        w.menuClick(w.mnuGrub_blachy);
+        test::expectHookedAnchor(display, inputs, "60");
+        w.menuClick(w.mnuDalsze_obl);
+        w.menuClick(w.mnuDobor_kotwy);
+        ASSERT_TRUE(display.allShown());
+        ASSERT_TRUE(messages.allShown());
     }
 
     MorvoK k;
@@ -290,23 +352,12 @@ TEST_F(MainProgram, AWorkFolderRemovedUnderTheResultsWindowIsMadeAgainWithEveryP
     startWithTemporaryFolder(dir.path());
     compute();
     expectThePreview();
-    MorvoWyn& w = window.get();
-    test::expectPlateCases(display, true);
-    w.menuClick(w.mnuDalsze_obl);
-    w.menuClick(w.mnuGrub_blachy);
-    test::expectHookedAnchor(display, inputs, "60");
-    w.menuClick(w.mnuDalsze_obl);
-    w.menuClick(w.mnuDobor_kotwy);
-    ASSERT_TRUE(display.allShown());
-    ASSERT_TRUE(messages.allShown());
-    // The general drawing, the plate sketch, the sketch of case 1 (case 2 is wholly compressed
-    // and has none), the sketches of plate cases 1 and 5.1, the anchor.
-    constexpr std::size_t kPictures = 6;
-    ASSERT_EQ(picturesSaved(), kPictures);
+    addPlateCasesAndAnchor();
+    ASSERT_EQ(picturesPut(), kEveryPicture);
 
     const fs::path removed = work->path();
     fs::remove_all(removed);
-    EXPECT_EQ(picturesSaved(), kPictures);
+    EXPECT_EQ(picturesPut(), kEveryPicture);
     EXPECT_NE(work->path(), removed);
     EXPECT_FALSE(fs::exists(removed));
 }
@@ -319,7 +370,7 @@ TEST_F(MainProgram, AnotherUsersFolderAtTheWorkFoldersPathGetsNothing)
     startWithTemporaryFolder(dir.path());
     compute();
     expectThePreview();
-    const std::size_t pictures = picturesSaved();
+    const std::size_t pictures = picturesPut();
     const fs::path planted = work->path();
     std::set<std::string> names;
     for (const auto& name : namesIn(planted)) {
@@ -340,7 +391,7 @@ TEST_F(MainProgram, AnotherUsersFolderAtTheWorkFoldersPathGetsNothing)
         ASSERT_EQ(::lchown((planted / name).c_str(), other, static_cast<gid_t>(-1)), 0);
     }
 
-    EXPECT_EQ(picturesSaved(), pictures);
+    EXPECT_EQ(picturesPut(), pictures);
     EXPECT_NE(work->path(), planted);
     EXPECT_EQ(test::readBytes(victim), "dane");
     EXPECT_EQ(namesIn(planted), names);
@@ -374,6 +425,75 @@ TEST_F(MainProgram, WithoutPidfdOpenThePreviewComesAndNoUtilityIsLeft)
     EXPECT_THAT(test::childProcesses(), ::testing::IsEmpty());
 }
 
+// An age-based cleaner of the temporary folder deletes the files of the work folder that grew
+// old and leaves the folder, which stays whole: before each print and metafile save every
+// picture is written into it again.
+TEST_F(MainProgram, PicturesDeletedInsideTheWorkFolderAreWrittenAgainBeforeEachOutput)
+{
+    startWithTemporaryFolder(dir.path());
+    compute();
+    expectThePreview();
+    addPlateCasesAndAnchor();
+    const fs::path folder = work->path();
+    for (const auto entry : {&MorvoWyn::mnuDrukuj, &MorvoWyn::mnuZapiszEMF}) {
+        deleteFilesIn(folder);
+        EXPECT_EQ(picturesPut(entry), kEveryPicture);
+    }
+    EXPECT_EQ(work->path(), folder);
+}
+
+// Age-based cleaners leave a folder on which a lock is held: the program holds one on its work
+// folder, so that another process cannot lock it for itself, and on a folder made again in turn.
+TEST_F(MainProgram, HoldsALockOnItsWorkFolderThatAgeBasedCleanersRespect)
+{
+    startWithTemporaryFolder(dir.path());
+    ASSERT_EQ(anotherProcessLocks(dir.path()), 0);
+    EXPECT_EQ(anotherProcessLocks(work->path()), EWOULDBLOCK);
+    const fs::path removed = work->path();
+    fs::remove_all(removed);
+    compute();
+    expectThePreview();
+    ASSERT_NE(work->path(), removed);
+    EXPECT_EQ(anotherProcessLocks(work->path()), EWOULDBLOCK);
+}
+
+// A work folder made again in a place where its files cannot be written gives way to the next
+// place that serves, as at start, with every picture; nothing stays in the first place.
+TEST_F(MainProgram, AFolderMadeAgainWhereItsFilesCannotBeWrittenGoesToTheNextPlace)
+{
+    const fs::path cramped = crampedPlace(dir.path(), program());
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
+    startWithTemporaryFolder(cramped);  // missing at start: the folder goes to the runtime folder
+    compute();
+    expectThePreview();
+    addPlateCasesAndAnchor();
+    fs::create_directories(cramped);
+    fs::remove_all(work->path());
+    EXPECT_EQ(picturesPut(), kEveryPicture);
+    EXPECT_EQ(work->path().parent_path(), runtime.path());
+    EXPECT_TRUE(fs::is_empty(cramped));
+}
+
+// Each picture of a folder made again is the last one written under its name: the plate sketch
+// of the computation after the bolts changed, not that of the one before.
+TEST_F(MainProgram, AFolderMadeAgainHoldsTheLatestPictureOfEachName)
+{
+    startWithTemporaryFolder(dir.path());
+    compute();
+    const std::string before = test::readBytes(work->path() / kPlateSketchFileName);
+    window.get().menuClick(window.get().mnuPowrot);
+    addBolts(k, BoltPattern::Four, 300, 300, 24);
+    input->Text9.Text = Lista_srub(k);
+    compute();
+    const std::string latest = test::readBytes(work->path() / kPlateSketchFileName);
+    ASSERT_NE(latest, before);
+    const fs::path removed = work->path();
+    fs::remove_all(removed);
+    picturesPut(&MorvoWyn::mnuDrukuj);
+    ASSERT_NE(work->path(), removed);
+    EXPECT_EQ(test::readBytes(work->path() / kPlateSketchFileName), latest);
+}
+
 class RingProgram : public ProgramsInTheirEnvironment {
 protected:
     std::string program() const override { return "Morvorad"; }
@@ -392,15 +512,27 @@ protected:
         ASSERT_TRUE(messages.allShown());
     }
 
-    std::size_t picturesSaved()
+    std::size_t picturesPut(Menu MorvoWynOK::*entry = &MorvoWynOK::mnuZapiszEMF)
     {
-        return ProgramsInTheirEnvironment::picturesSaved<MorvoWynOK>(
-            [this](const ResultsServices& saving) {
-                auto saver = std::make_unique<MorvoWynOK>(k, saving, *input, programDir, *work);
-                saver->report = window.get().report;
-                return saver;
+        return ProgramsInTheirEnvironment::picturesPut<MorvoWynOK>(
+            [this](const ResultsServices& output) {
+                auto putting = std::make_unique<MorvoWynOK>(k, output, *input, programDir, *work);
+                putting->report = window.get().report;
+                return putting;
             },
-            "Stopa P-1");
+            entry, "Stopa P-1");
+    }
+
+    // The hooked anchor taken into the report of the computation: its pictures are then the ring
+    // sketch, the forces drawing, the sketch of the case and the anchor.
+    static constexpr std::size_t kEveryPicture = 4;
+    void addAnchor()
+    {
+        MorvoWynOK& w = window.get();
+        test::expectHookedAnchor(display, inputs, "50");
+        w.menuClick(w.mnuDobor_kotwy);
+        ASSERT_TRUE(display.allShown());
+        ASSERT_TRUE(messages.allShown());
     }
 
     MorvoKOK k;
@@ -433,18 +565,26 @@ TEST_F(RingProgram, AWorkFolderRemovedUnderTheResultsWindowIsMadeAgainWithEveryP
 {
     startWithTemporaryFolder(dir.path());
     compute({{"500", "300", "20"}});
-    MorvoWynOK& w = window.get();
-    test::expectHookedAnchor(display, inputs, "50");
-    w.menuClick(w.mnuDobor_kotwy);
-    ASSERT_TRUE(display.allShown());
-    ASSERT_TRUE(messages.allShown());
-    const std::size_t pictures = picturesSaved();
-    EXPECT_EQ(pictures, 4u);  // the ring sketch, the forces drawing, the sketch of the case, the anchor
+    addAnchor();
+    ASSERT_EQ(picturesPut(), kEveryPicture);
 
     const fs::path removed = work->path();
     fs::remove_all(removed);
-    EXPECT_EQ(picturesSaved(), pictures);
+    EXPECT_EQ(picturesPut(), kEveryPicture);
     EXPECT_NE(work->path(), removed);
+}
+
+TEST_F(RingProgram, PicturesDeletedInsideTheWorkFolderAreWrittenAgainBeforeEachOutput)
+{
+    startWithTemporaryFolder(dir.path());
+    compute({{"500", "300", "20"}});
+    addAnchor();
+    const fs::path folder = work->path();
+    for (const auto entry : {&MorvoWynOK::mnuDrukuj, &MorvoWynOK::mnuZapiszEMF}) {
+        deleteFilesIn(folder);
+        EXPECT_EQ(picturesPut(entry), kEveryPicture);
+    }
+    EXPECT_EQ(work->path(), folder);
 }
 
 }  // namespace

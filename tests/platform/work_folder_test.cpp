@@ -1,6 +1,7 @@
 #include "process/work_folder.h"
 #include "support/environment_guard.h"
 #include "support/temp_dir.h"
+#include "support/tools/missing_tool.h"
 #include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,24 @@ TEST(WorkFolder, TheFoldersOfEndedRunsOnThisHostAreRemovedAtStart)
         EXPECT_FALSE(fs::exists(place->path() / ended));
         for (const std::string& name : kept) EXPECT_TRUE(fs::exists(place->path() / name)) << name;
     }
+}
+
+// A host name with dashes in it ("stacja-robocza-2") leaves the process number the last but one
+// part of the name; an ended run's folder of another user stays, as it is not the user's to remove.
+TEST(WorkFolder, TheSweepReadsTheRunOfAHostWithDashesAndLeavesAnotherUsersFolder)
+{
+    if (::geteuid() != 0) MORVO_SKIP_WITHOUT_TOOL("giving a folder to another user needs root");
+    TempDir place;
+    const std::string host = "stacja-robocza-2";
+    const fs::path own = place / ("Morvodes-" + host + "-99999999-aB3dE6");  // beyond the largest process id
+    const fs::path foreign = place / ("Morvodes-" + host + "-99999999-xY7zQ1");
+    const fs::path running = place / ("Morvodes-" + host + "-" + std::to_string(::getppid()) + "-aB3dE6");
+    for (const auto& folder : {own, foreign, running}) fs::create_directory(folder);
+    ASSERT_EQ(::chown(foreign.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1)), 0);
+    removeEndedRuns(place.path(), kProgram, host);
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 }  // namespace

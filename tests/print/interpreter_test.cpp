@@ -55,7 +55,7 @@ void PrintTo(const ShownText& t, std::ostream* os) { *os << '"' << t.text << "\"
 
 class InterpreterTest : public ::testing::Test {
 protected:
-    // Runs the job; false when a page could not be had.
+    // Runs the job; false when the drawing was cut short.
     bool render(const Job& job)
     {
         output_ = std::make_unique<PagedOutput>(job.caps);
@@ -65,7 +65,7 @@ protected:
         std::optional<LineSource> header;
         if (job.header) header = LineSource(*job.header);
         Interpreter interpreter(*output_, state_, job.kind, -2, main, header ? &*header : nullptr, log_, notices_);
-        return interpreter.run();
+        return interpreter.run() == DrawingEnd::Whole;
     }
 
     std::size_t pageCount() const { return output_->pages.size(); }
@@ -229,7 +229,7 @@ TEST_F(InterpreterTest, Bitmaps)
     morvo::test::writeBytes(dir_ / "core.bmp", test::bitmapBytes(12));
     const std::string path = dir_.path().string() + "/";
     ASSERT_TRUE(render({{"5,10,10,20,10", path + "short.bmp", "5,200,30", path + "long.bmp  ", "5,10,60",
-                         path + "core.bmp", "5,10,90", path + "missing.bmp", "3,10,120", "dalej"}}));
+                         path + "core.bmp", "3,10,120", "dalej"}}));
     const auto bitmaps = drawn(Drawing::Kind::Bitmap);
     ASSERT_EQ(bitmaps.size(), 2u);
     EXPECT_EQ(bitmaps[0]->box, (device::Rect{100, 100, 300, 200}));
@@ -431,7 +431,7 @@ TEST_F(InterpreterTest, AFailedPageEndsTheDocument)
     state_ = prepareDrawingState(job.caps, false, {0, 0, 0}, 1, -2);
     applyDrawingState(state_, output_->context());
     LineSource main(job.main);
-    EXPECT_FALSE(Interpreter(*output_, state_, job.kind, -2, main, nullptr, log_, notices_).run());
+    EXPECT_EQ(Interpreter(*output_, state_, job.kind, -2, main, nullptr, log_, notices_).run(), DrawingEnd::PageMissing);
 }
 
 // ----- clipboard output: one picture, edge-anchored lines drawn last

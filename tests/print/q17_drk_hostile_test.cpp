@@ -3,6 +3,7 @@
 // Every job must end soon with its result file, in little memory.
 #include "bitmap_files.h"
 #include "device/emf/emf_reader.h"
+#include "print/draw_command_file.h"
 #include "print/drawing_state.h"
 #include "print/job_file.h"
 #include "print/result_file.h"
@@ -128,13 +129,11 @@ TEST_F(HostileJobs, PathsThatNameNoReadableFileEndInTheirResult)
         // A job file that cannot be read: the program looks for one in its directory; none.
         EXPECT_EQ(run({}, path), resultLine(kNoJobFile, 0));
         EXPECT_EQ(run({metafile, path}, jobFile()), resultLine(kNoMainFile, 0));
-        // Without its page header or its bitmap the document is still printed.
+        // Without its page header the document is still printed; without a picture it is not.
         EXPECT_EQ(run({metafile, doc(), path}, jobFile()), resultLine(1, 2));
         writeTextLines(dir_ / "bitmap.wyd", {"5,10,10,20,20", path, "13,10,40", "Strona 1"});
-        EXPECT_EQ(run({metafile, (dir_ / "bitmap.wyd").string()}, jobFile()), resultLine(1, 2));
-        const auto emf = device::readEmf(morvo::test::readBytes(dir_ / "$a1.emf"));
-        ASSERT_TRUE(emf);
-        for (const auto& record : emf->records) EXPECT_FALSE(std::holds_alternative<device::emf::StretchDib>(record));
+        EXPECT_EQ(run({metafile, (dir_ / "bitmap.wyd").string()}, jobFile()), resultLine(kOutputRefused, 0));
+        EXPECT_FALSE(fs::exists(dir_ / "$a1.emf"));
     }
 }
 

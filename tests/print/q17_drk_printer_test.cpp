@@ -88,5 +88,17 @@ TEST_F(Q17DrkToAQueue, AJobThatCannotBeWrittenWholeGoesNowhereAndIsTold)
     EXPECT_TRUE(cups.documents().empty());
 }
 
+// A picture of the document that cannot be opened (a cleaner removed it): nothing goes to the
+// queue, and the notice names the file.
+TEST_F(Q17DrkToAQueue, AJobWhosePictureCannotBeOpenedGoesNowhereAndNamesTheFile)
+{
+    const std::string picture = (dir / "morvorob.bmp").string();
+    writeTextLines(dir / "Morvodes.wyd", {"3,10,10", "Zażółć", "5,10,20,20,20", picture});
+    const std::string notice = print();
+    EXPECT_EQ(result(), resultLine(-1, 0));
+    EXPECT_NE(notice.find("Nie można odczytać pliku „" + picture + "”"), std::string::npos) << notice;
+    EXPECT_TRUE(cups.documents().empty());
+}
+
 }  // namespace
 }  // namespace morvo::print

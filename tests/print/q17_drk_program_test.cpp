@@ -147,6 +147,29 @@ TEST_F(Q17DrkTest, ABrokenBitmapIsReportedWithoutWaitingForAnAnswer)
     EXPECT_TRUE(holds(metafileTexts(dir_ / "$a1.emf"), "dalej"));
 }
 
+// A picture of the document that cannot be opened (a cleaner removed it) fails the metafiles and
+// the clipboard's picture alike: nothing is left of them, not even the pages drawn before it, and
+// the notice names the file.
+TEST_F(Q17DrkTest, APictureThatCannotBeOpenedFailsTheOutputWithTheFileNamed)
+{
+    const fs::path picture = dir_ / "morvorob.bmp";
+    writeTextLines(dir_ / "Morvodes.wyd", {"3,10,10", "Zażółć", "10", "5,10,20,20,20", picture.string()});
+    struct Case {
+        const char* kod;
+        std::vector<fs::path> outputs;
+    };
+    const Case cases[] = {{"-2", {dir_ / "$a1.emf", dir_ / "$a1_1.emf"}}, {"3", {dir_ / "enhanced-metafile.emf"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        writeTextLines(dir_ / "W_KK.txt", {std::string(c.kod) + ", 1.0, 0.5, 1.0, 1", document()});
+        const std::string errors = run(dir_.path(), {QString::fromStdString((dir_ / "W_KK.txt").string())});
+        EXPECT_NE(errors.find("Q17_drk: Nie można odczytać pliku „" + picture.string() + "”"), std::string::npos)
+            << errors;
+        EXPECT_EQ(readTextLines(dir_ / "W_X.txt").value().at(0), resultLine(-1, 0));
+        for (const auto& output : c.outputs) EXPECT_FALSE(fs::exists(output)) << output;
+    }
+}
+
 TEST_F(Q17DrkTest, WritesTheDebugLogWhenItExists)
 {
     morvo::test::writeBytes(dir_ / "fort.91", "");
