@@ -26,10 +26,12 @@ public:
     std::optional<device::PrinterChoice> defaultPrinter() override { return std::nullopt; }
     std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return nullptr; }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
-                                                      std::function<std::string(int k)> pageFile) override
+                                                      std::function<std::string(int k)> pageFile,
+                                                      NamedBy namedBy) override
     {
         return device::EmfFilesOutput::create(
-            first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, measurer_);
+            first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, namedBy,
+            measurer_);
     }
     std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override
     {

@@ -61,7 +61,7 @@ public:
     MemoryOutputs(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) {}
     std::optional<device::PrinterChoice> defaultPrinter() override { return device::PrinterChoice{}; }
     std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return pages(); }
-    std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>) override
+    std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>, NamedBy) override
     {
         return pages();
     }

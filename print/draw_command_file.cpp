@@ -34,12 +34,12 @@ std::variant<std::unique_ptr<device::PageOutput>, long> DrawCommandFile::openOut
         return outputs_.printer(choice, request.jobFolder);
     }
     case OutputKind::MetafileFile: {
-        auto output = outputs_.metafileFiles(request.metafile, [first = request.metafile](int k) {
-            return metafilePageName(first, k);
-        });
+        auto output = outputs_.metafileFiles(
+            request.metafile, [first = request.metafile](int k) { return metafilePageName(first, k); },
+            request.metafileNamedBy);
         if (!output) {
-            notices_.show(Message("Nie można zapisać pliku „" + request.metafile +
-                                      "”: folder nie istnieje albo nie wolno w nim zapisywać.",
+            notices_.show(Message(device::cannotWriteFile(request.metafile,
+                                                          "folder nie istnieje albo nie wolno w nim zapisywać"),
                                   MsgIcon::Critical, "Q17_drk"));
             return kMetafileNotCreated;
         }
@@ -87,16 +87,18 @@ RenderResult DrawCommandFile::operator()(RenderRequest& request)
     LineSource* header = request.header ? &*request.header : nullptr;
     Interpreter interpreter(*output, state, request.output, request.j_c, request.main, header, log_, notices_);
     const DrawingEnd end = interpreter.run();
-    if (end != DrawingEnd::Whole) {
+    if (end == DrawingEnd::PictureMissing) {  // told where the picture was met
         output->abandon();
-        if (end == DrawingEnd::PictureMissing) return {kOutputRefused, 0};
-        return {0, state.pageCounter};
+        return {kOutputRefused, 0};
     }
-    if (output->endDocument()) return {started, state.pageCounter};
-    // A document that was not delivered whole is told with why, where the output says why.
-    const std::string why = output->refusal();
-    if (why.empty()) return {0, state.pageCounter};
-    notices_.show(Message(why, MsgIcon::Critical, "Q17_drk"));
+    if (end == DrawingEnd::PageMissing || !output->endDocument()) return refused(*output);
+    return {started, state.pageCounter};
+}
+
+RenderResult DrawCommandFile::refused(device::PageOutput& output)
+{
+    output.abandon();
+    notices_.show(Message(output.refusal(), MsgIcon::Critical, "Q17_drk"));
     return {kOutputRefused, 0};
 }
 

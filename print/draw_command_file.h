@@ -22,6 +22,7 @@ struct RenderRequest {
     OutputKind output = OutputKind::Printer;
     bool defaultPrinter = true;        // printer output without the print dialog
     std::string metafile;              // metafile output: the first page's file
+    NamedBy metafileNamedBy = NamedBy::Program;  // User when the save dialog named it
     // The job file's folder, up to its last "/" (empty: the current folder): the printer's
     // document and the clipboard's picture are written there.
     std::string jobFolder;
@@ -61,7 +62,8 @@ public:
                                                         const std::filesystem::path& spoolFolder) = 0;
     // Nothing when the first file cannot be created.
     virtual std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
-                                                              std::function<std::string(int k)> pageFile) = 0;
+                                                              std::function<std::string(int k)> pageFile,
+                                                              NamedBy namedBy) = 0;
     // The clipboard store of the folder; nothing when no clipboard can be had.
     virtual std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path& folder) = 0;
 };
@@ -79,6 +81,8 @@ public:
 private:
     std::variant<std::unique_ptr<device::PageOutput>, long> openOutput(const RenderRequest& request);
     void logSetUp(const RenderRequest& request, const DrawingState& state);
+    // The document could not go on or be delivered: dropped, told with the output's reason, failed.
+    RenderResult refused(device::PageOutput& output);
 
     OutputProvider& outputs_;
     PrintDialog& printDialog_;

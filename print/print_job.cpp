@@ -71,6 +71,7 @@ RenderResult render(const Job& job, const OpenedJob& opened, LineSource main,
             fs::current_path(start);
             if (!chosen) return {0, 0};
             request.metafile = *chosen;
+            request.metafileNamedBy = NamedBy::User;
         }
         request.margins = {0, 0, 0};
         break;

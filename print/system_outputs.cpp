@@ -21,10 +21,12 @@ std::unique_ptr<device::PageOutput> SystemOutputs::printer(const device::Printer
 }
 
 std::unique_ptr<device::PageOutput> SystemOutputs::metafileFiles(const std::string& first,
-                                                                 std::function<std::string(int k)> pageFile)
+                                                                 std::function<std::string(int k)> pageFile,
+                                                                 NamedBy namedBy)
 {
     return device::EmfFilesOutput::create(
-        first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, measurer_);
+        first, [pageFile = std::move(pageFile)](int k) { return std::filesystem::path(pageFile(k)); }, namedBy,
+        measurer_);
 }
 
 std::unique_ptr<device::PageOutput> SystemOutputs::clipboard(const std::filesystem::path& folder)

@@ -12,7 +12,8 @@ public:
     std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice& choice,
                                                 const std::filesystem::path& spoolFolder) override;
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
-                                                      std::function<std::string(int k)> pageFile) override;
+                                                      std::function<std::string(int k)> pageFile,
+                                                      NamedBy namedBy) override;
     std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path& folder) override;
 
 private:

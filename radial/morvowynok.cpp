@@ -190,7 +190,7 @@ void MorvoWynOK::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file || !runs_.workFolderReady()) return;
     runs_.writeFile([&] {
-        writeTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), work_.dir()));
+        writeChosenTextLines(*file, ringRtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), localNow(), work_.dir()));
     });
 }
 
@@ -201,7 +201,7 @@ void MorvoWynOK::mnuZapisztxt_Click()
         Naglowek();
     }
     if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
-        runs_.writeFile([&] { writeTextLines(*file, ringTextReport(report, k)); });
+        runs_.writeFile([&] { writeChosenTextLines(*file, ringTextReport(report, k)); });
 }
 
 void MorvoWynOK::mnuNrstrony_Click()

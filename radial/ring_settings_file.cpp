@@ -109,7 +109,7 @@ std::vector<std::string> ringSettingsLines(const MorvoKOK& k)
 
 void writeRingSettings(const MorvoKOK& k, const std::filesystem::path& programDir)
 {
-    writeTextLines(programDir / kRingSettingsFileName, ringSettingsLines(k));
+    writeChosenTextLines(programDir / kRingSettingsFileName, ringSettingsLines(k));
 }
 
 bool Czytaj_jezyk(MorvoKOK& k, const std::filesystem::path& programDir)

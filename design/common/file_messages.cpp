@@ -1,39 +1,12 @@
 #include "common/file_messages.h"
 
-#include <cerrno>
-
 namespace morvo {
 
 namespace {
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
-std::string reasonInWords(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "brak miejsca na dysku";
-    case EACCES:
-    case EPERM: return "brak uprawnień do zapisu";
-    case EROFS: return "dysk tylko do odczytu";
-    case ENOENT: return "folder nie istnieje";
-    case ENOTDIR: return "część ścieżki nie jest folderem";
-    case EISDIR: return "w miejscu pliku stoi folder";
-    case EEXIST: return "nazwa jest zajęta przez plik lub folder innego użytkownika";
-    case ENAMETOOLONG: return "zbyt długa ścieżka";
-    case EIO: return "błąd dysku";
-    default: return "błąd systemu";
-    }
-}
-
 }  // namespace
-
-std::string failureReason(std::error_code cause)
-{
-    if (cause == std::errc::illegal_byte_sequence)
-        return "ścieżka zawiera znaki, których pliki zadań drukowania nie mogą zapisać";
-    return reasonInWords(cause.value()) + " (" + cause.message() + ")";
-}
 
 std::string cannotWrite(const std::filesystem::path& file, std::error_code cause, const std::string& what)
 {

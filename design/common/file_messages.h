@@ -11,10 +11,6 @@ namespace morvo {
 
 // What the design programs tell about the files and folders they write.
 
-// Why a file or folder could not be written, the system's own words in brackets: "brak miejsca
-// na dysku (No space left on device)".
-std::string failureReason(std::error_code cause);
-
 // "Nie można zapisać <what> "<file>": <reason>.", what "pliku" unless the file is named for
 // what it holds ("szkicu płyty").
 std::string cannotWrite(const std::filesystem::path& file, std::error_code cause, const std::string& what = "pliku");

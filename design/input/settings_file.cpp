@@ -107,7 +107,7 @@ void Zapisz_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir,
                          const std::filesystem::path& programDir)
 {
     if (const auto nextPage = nextPageAfterPrint(programDir)) k.Strona = *nextPage;
-    writeTextLines(settingsDir / kSettingsFileName, settingsLines(k));
+    writeChosenTextLines(settingsDir / kSettingsFileName, settingsLines(k));
 }
 
 void Czytaj_konfiguracje(MorvoK& k, const std::filesystem::path& settingsDir)

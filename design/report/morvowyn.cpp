@@ -168,14 +168,14 @@ void MorvoWyn::mnuZapiszrtf_Click()
     const auto file = runs_.askExportFile("Podaj nazwę pliku w formacie rtf", "rtf");
     if (!file || !runs_.workFolderReady()) return;
     runs_.writeFile([&] {
-        writeTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), work_.dir()));
+        writeChosenTextLines(*file, rtfReport(report, k, static_cast<RtfStyle>(k.Tryb_RTF), work_.dir()));
     });
 }
 
 void MorvoWyn::mnuZapisztxt_Click()
 {
     if (const auto file = runs_.askExportFile("Podaj nazwę pliku tekstowego", "txt"))
-        runs_.writeFile([&] { writeTextLines(*file, textReport(report, k)); });
+        runs_.writeFile([&] { writeChosenTextLines(*file, textReport(report, k)); });
 }
 
 // The document is built first, then saved under the name the user gives.

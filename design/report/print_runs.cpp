@@ -99,7 +99,9 @@ bool PrintRuns::renderPreview(PictureBox& Picture2, bool fromFile, Integer first
     const auto metafile = fromFile ? previewMetafile() : clipboard.enhancedMetafile();
     const auto picture = metafile ? s_.metafiles.render(*metafile) : std::nullopt;
     if (!picture) {
-        tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);
+        const auto result = readPrintResult(jobDir(mode));
+        if (!result || !utilityToldTheUser(result->wynik))
+            tell("Program drukujący nie dostarczył obrazu podglądu.", MsgIcon::Exclamation);
         return false;
     }
     const std::filesystem::path shown = work_.dir() / previewPicture_;

@@ -54,7 +54,7 @@ public:
     bool run(PrintMode mode) const;
     // The command files are written: the job and the run give Picture2 its picture, from the
     // clipboard store beside the preview's job or, with fromFile, from "$a1.emf". False when no
-    // picture came.
+    // picture came, which is told unless the utility told why.
     bool renderPreview(PictureBox& Picture2, bool fromFile, Integer firstPage) const;
     // Job, command files by writeCommands, run; a failed job is told with the utility's result,
     // a cancelled one (0) is not.

@@ -25,8 +25,6 @@ std::string encodeTextLines(const std::vector<std::string>& lines)
     return bytes;
 }
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
-
 constexpr std::string_view kTemporaryMark = ".tmp";
 
 std::filesystem::path directoryOf(const std::filesystem::path& file)
@@ -44,7 +42,7 @@ void syncDirectory(const std::filesystem::path& file)
     ::close(fd);
 }
 
-// The process that writeFileReplacing named the temporary after, when the name is one of the
+// The process that a FileReplacement named the temporary after, when the name is one of the
 // file's temporaries.
 std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& fileName)
 {
@@ -73,15 +71,44 @@ int createExclusively(const std::filesystem::path& file)
     return ::open(file.c_str(), kFlags, 0666);
 }
 
-bool writeAll(int fd, std::string_view bytes)
+// The file a name the user chose stands for: where the name is a link, the file at the end of
+// its links. A chain too long for the system stays a link, which the system then refuses.
+std::filesystem::path linkedFile(std::filesystem::path file)
 {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+    constexpr int kMaxLinks = 40;
+    for (int link = 0; link < kMaxLinks; ++link) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, notALink);
+        if (notALink) break;
+        file = target.is_absolute() ? target : directoryOf(file) / target;
     }
-    return true;
+    return file;
+}
+
+std::string reasonInWords(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "brak miejsca na dysku";
+    case EACCES:
+    case EPERM: return "brak uprawnień do zapisu";
+    case EROFS: return "dysk tylko do odczytu";
+    case ENOENT: return "folder nie istnieje";
+    case ENOTDIR: return "część ścieżki nie jest folderem";
+    case EISDIR: return "w miejscu pliku stoi folder";
+    case EEXIST: return "nazwa jest zajęta przez plik lub folder innego użytkownika";
+    case ENAMETOOLONG: return "zbyt długa ścieżka";
+    case EIO: return "błąd dysku";
+    default: return "błąd systemu";
+    }
+}
+
+void writeReplacing(const std::filesystem::path& file, const std::string& bytes, NamedBy namedBy)
+{
+    FileReplacement replacement(file, namedBy);
+    replacement.writeAt(0, bytes);
+    replacement.finish();
+    replacement.putInPlace();
 }
 
 }  // namespace
@@ -140,34 +167,94 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     return lines;
 }
 
+std::string failureReason(std::error_code cause)
+{
+    if (cause == std::errc::illegal_byte_sequence)
+        return "ścieżka zawiera znaki, których pliki zadań drukowania nie mogą zapisać";
+    return reasonInWords(cause.value()) + " (" + cause.message() + ")";
+}
+
+FileReplacement::FileReplacement(const std::filesystem::path& file, NamedBy namedBy)
+    : file_(file), replaced_(namedBy == NamedBy::User ? linkedFile(file) : file)
+{
+    temporary_ = replaced_;
+    temporary_ += std::string(kTemporaryMark) + std::to_string(::getpid());
+    const std::optional<mode_t> mode = namedBy == NamedBy::User ? standingMode() : std::nullopt;
+    descriptor_ = createExclusively(temporary_);
+    if (descriptor_ < 0) fail("Cannot create", errno);
+    if (mode && ::fchmod(descriptor_, *mode) != 0) {
+        const int error = errno;
+        ::close(descriptor_);
+        ::unlink(temporary_.c_str());
+        fail("Cannot create", error);
+    }
+}
+
+std::optional<mode_t> FileReplacement::standingMode() const
+{
+    struct stat standing {};
+    if (::stat(replaced_.c_str(), &standing) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail("Cannot create", errno);
+    }
+    if (!S_ISREG(standing.st_mode)) fail("Cannot replace", S_ISDIR(standing.st_mode) ? EISDIR : EINVAL);
+    return standing.st_mode & 07777;
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (!placed_) ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::fail(const std::string& action, int error) const
+{
+    throw FileWriteError(action, file_, std::error_code(error, std::generic_category()));
+}
+
+void FileReplacement::writeAt(std::uint64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) fail("Cannot write", put == 0 ? ENOSPC : errno);
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+        offset += static_cast<std::uint64_t>(put);
+    }
+}
+
+void FileReplacement::finish()
+{
+    int error = ::fsync(descriptor_) == 0 ? 0 : errno;
+    if (::close(descriptor_) != 0 && error == 0) error = errno;
+    descriptor_ = -1;
+    if (error != 0) fail("Cannot write", error);
+}
+
+void FileReplacement::putInPlace()
+{
+    // A rename replaces a link standing at the name; it does not write through it.
+    if (std::rename(temporary_.c_str(), replaced_.c_str()) != 0) fail("Cannot replace", errno);
+    placed_ = true;
+    syncDirectory(replaced_);
+}
+
 void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes)
 {
-    std::filesystem::path temporary = file;
-    temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
-    const int fd = createExclusively(temporary);
-    if (fd < 0) throw FileWriteError("Cannot create", file, lastError());
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const std::error_code writeError = lastError();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const std::error_code cause = written ? lastError() : writeError;
-        ::unlink(temporary.c_str());
-        throw FileWriteError("Cannot write", file, cause);
-    }
-    // A rename replaces a link standing at the file's name; it does not write through it.
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::error_code cause = lastError();
-        ::unlink(temporary.c_str());
-        throw FileWriteError("Cannot replace", file, cause);
-    }
-    syncDirectory(file);
+    writeReplacing(file, bytes, NamedBy::Program);
+}
+
+void writeChosenFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    writeReplacing(file, bytes, NamedBy::User);
 }
 
 void removeStaleTemporaries(const std::filesystem::path& file)
 {
     std::error_code error;
-    const std::string fileName = file.filename().string();
-    for (const auto& entry : std::filesystem::directory_iterator(directoryOf(file), error)) {
+    const std::filesystem::path target = linkedFile(file);
+    const std::string fileName = target.filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(directoryOf(target), error)) {
         const auto owner = temporaryOwner(entry.path().filename().string(), fileName);
         if (owner && !processRunning(*owner) && entry.is_regular_file(error))
             std::filesystem::remove(entry.path(), error);
@@ -177,6 +264,11 @@ void removeStaleTemporaries(const std::filesystem::path& file)
 void writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
     writeFileReplacing(file, encodeTextLines(lines));
+}
+
+void writeChosenTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    writeChosenFile(file, encodeTextLines(lines));
 }
 
 }  // namespace morvo

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
@@ -52,20 +53,66 @@ private:
     std::error_code cause_;
 };
 
-// Writes the bytes to a temporary file beside the target (its name followed by ".tmp" and the
-// process id), made new so that no link standing there is followed, and renames it over the
-// target, so a failed write leaves the previous file whole and a link at the target is replaced,
-// not written through.
-// Throws FileWriteError naming the target. Once renamed the file counts as written: syncing the
-// rename with its directory is tried, and its failure (a folder that cannot be opened for
-// reading) is not one of the write.
-void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
+// Why a file or folder could not be written, in words for the user with the system's own in
+// brackets: "brak miejsca na dysku (No space left on device)".
+std::string failureReason(std::error_code cause);
 
-// Removes the temporaries of the file that writeFileReplacing left behind in a process that
+// Whose name a written file bears: one the user chose, where a link at the name is followed as
+// editors follow it, or one of the programs' own work files, where a link is never followed.
+enum class NamedBy { User, Program };
+
+// A new content for a file, written into a temporary beside it (the file's name followed by
+// ".tmp" and the process id, made new so that no link standing there is followed) and renamed
+// over the file only once whole, so a failed write leaves the previous file whole. A temporary
+// that was not put in place is removed with the object. Failures throw FileWriteError naming
+// the file asked for.
+// A name the user chose that is a link stands for the file the link points to (made when
+// missing): that file is replaced in its own folder, keeping its permissions, and the link
+// stays. A chosen file that stands but is not a regular file (a device, a pipe) is refused. A
+// link at a work file's name is replaced, not written through.
+class FileReplacement {
+public:
+    FileReplacement(const std::filesystem::path& file, NamedBy namedBy);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    // The temporary's path, for a writer that opens the file by its name.
+    const std::filesystem::path& temporary() const { return temporary_; }
+    void writeAt(std::uint64_t offset, std::string_view bytes);
+    // Makes the temporary's content durable and closes it.
+    void finish();
+    // Renames the finished temporary over the file. Once renamed the file counts as written:
+    // syncing the rename with its directory is tried, and its failure (a folder that cannot be
+    // opened for reading) is not one of the write.
+    void putInPlace();
+
+private:
+    // The permissions of the regular file that stands where the replacement goes; nothing when
+    // none stands. Throws for a file that cannot be replaced.
+    std::optional<mode_t> standingMode() const;
+    [[noreturn]] void fail(const std::string& action, int error) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path replaced_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+    bool placed_ = false;
+};
+
+// Writes the bytes as FileReplacement does: a work file of the programs, and a file the user
+// chose (exports, settings). Throw FileWriteError.
+void writeFileReplacing(const std::filesystem::path& file, const std::string& bytes);
+void writeChosenFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Removes the temporaries of a file the user chose that a write left behind in a process that
 // ended before renaming them (killed, crashed); those of running processes stay.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
-// Writes the lines in code page 1250, each ended by CR LF, as writeFileReplacing does.
+// Writes the lines in code page 1250, each ended by CR LF, as writeFileReplacing and
+// writeChosenFile do.
 void writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+void writeChosenTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 }  // namespace morvo

@@ -66,7 +66,7 @@ public:
     void incrementTop(const std::string& name, int points) override { shape(name).top += points * kTwipsPerPoint; }
     void incrementLeft(const std::string& name, int points) override { shape(name).left += points * kTwipsPerPoint; }
 
-    void saveAs(const std::filesystem::path& file) override { writeFileReplacing(file, rtf()); }
+    void saveAs(const std::filesystem::path& file) override { writeChosenFile(file, rtf()); }
 
     void close() override
     {

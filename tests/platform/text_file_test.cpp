@@ -102,6 +102,68 @@ TEST(TextFile, AWriteFollowsNoLinkAtTheFileOrItsTemporary)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / temporary)));
 }
 
+std::filesystem::perms permissionsOf(const std::filesystem::path& file)
+{
+    return std::filesystem::status(file).permissions();
+}
+
+constexpr auto kOwnerWritesGroupReads =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
+
+// A file the user chose is replaced where it stands, keeping its permissions; a name that is a
+// link (or a chain of links, relative to their folders) stands for the file at its end, which
+// is made when missing, and the link stays. The temporaries of a killed save are found there.
+TEST(TextFile, AChosenFileIsWrittenWhereItsLinksLeadKeepingItsPermissions)
+{
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "projekt" / "wyniki");
+    writeBytes(dir / "projekt" / "wyniki" / "raport.txt", "old");
+    ASSERT_EQ(::chmod((dir / "projekt" / "wyniki" / "raport.txt").c_str(), 0640), 0);
+    fs::create_symlink("wyniki/raport.txt", dir / "projekt" / "ostatni.txt");
+    fs::create_symlink("projekt/ostatni.txt", dir / "Wyniki.txt");
+    fs::create_symlink("projekt/nowy.txt", dir / "Nowy.txt");
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case c : {Case{"projekt/wyniki/raport.txt", "projekt/wyniki/raport.txt"},
+                         Case{"Wyniki.txt", "projekt/wyniki/raport.txt"}, Case{"Nowy.txt", "projekt/nowy.txt"}}) {
+        SCOPED_TRACE(c.chosen);
+        writeChosenTextLines(dir / c.chosen, {c.chosen});
+        EXPECT_EQ(readBytes(dir / c.written), c.chosen + std::string("\r\n"));
+    }
+    for (const char* link : {"Wyniki.txt", "Nowy.txt", "projekt/ostatni.txt"}) EXPECT_TRUE(fs::is_symlink(dir / link));
+    EXPECT_EQ(permissionsOf(dir / "projekt" / "wyniki" / "raport.txt"), kOwnerWritesGroupReads);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "projekt" / "wyniki"), {}), 1);
+
+    writeBytes(dir / "projekt" / "wyniki" / "raport.txt.tmp99999999", "killed");
+    removeStaleTemporaries(dir / "Wyniki.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "projekt" / "wyniki"), {}), 1);
+}
+
+// A chosen name where a folder, a pipe or a device stands is refused, and what stands there stays.
+TEST(TextFile, AChosenNameThatIsNoRegularFileIsRefusedAndLeftAsItIs)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.txt");
+    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+    for (const auto& [name, cause] : {std::pair{"folder.txt", std::errc::is_a_directory},
+                                      std::pair{"pipe.txt", std::errc::invalid_argument}}) {
+        SCOPED_TRACE(name);
+        try {
+            writeChosenFile(dir / name, "x");
+            ADD_FAILURE() << "no error";
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.file(), dir / name);
+            EXPECT_EQ(error.cause(), cause);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.txt"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
 TEST(TextFile, OnlyTheFilesTemporariesOfEndedProgramsAreRemoved)
 {
     TempDir dir;

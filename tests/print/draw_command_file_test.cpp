@@ -86,10 +86,11 @@ public:
         return take();
     }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string& first,
-                                                      std::function<std::string(int k)> pageFile) override
+                                                      std::function<std::string(int k)> pageFile,
+                                                      NamedBy namedBy) override
     {
         metafile_ = first;
-        if (!next_) return device::EmfFilesOutput::create(first, pageFile, measurer);
+        if (!next_) return device::EmfFilesOutput::create(first, pageFile, namedBy, measurer);
         return take();
     }
     std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override { return take(); }
@@ -210,16 +211,32 @@ TEST_F(DrawCommandFileTest, ADrawnDocumentIsDeliveredWithTheNextPageNumber)
     EXPECT_EQ(outputs_.last_->device_.drawings().size(), 2u);
 }
 
-TEST_F(DrawCommandFileTest, AnOutputThatFailsReportsNoSuccess)
+// An output that cannot take the document whole, at its end or at a new page, never passes for
+// a cancel: the job is dropped, its reason told, and it fails.
+TEST_F(DrawCommandFileTest, AnOutputThatFailsIsToldAndFailsTheJob)
 {
-    outputs_.next_->delivered_ = false;
-    EXPECT_EQ(render(request(OutputKind::Clipboard)).result, 0);
-
-    outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 3);
-    outputs_.next_->pagesLeft_ = 0;
-    EXPECT_EQ(render(request(OutputKind::Printer)).result, 0);  // its one command is a new page
-    EXPECT_TRUE(outputs_.last_->abandoned_);
-    EXPECT_FALSE(outputs_.last_->ended_);
+    struct Case {
+        OutputKind kind;
+        bool delivered;
+        int pagesLeft;  // the printer's one command is a new page
+    };
+    for (const Case c : {Case{OutputKind::Clipboard, false, 100}, Case{OutputKind::Printer, true, 0}}) {
+        SCOPED_TRACE(c.delivered ? "new page" : "end");
+        outputs_.next_ = std::make_unique<RecordedOutput>(device::referenceScreen(), 3);
+        outputs_.next_->delivered_ = c.delivered;
+        outputs_.next_->pagesLeft_ = c.pagesLeft;
+        outputs_.next_->refusal_ = "Nie można zapisać pliku";
+        RecordedNotices notices;
+        ScriptedPrintDialog printDialog({});
+        auto failing = request(c.kind);
+        const auto result = DrawCommandFile(outputs_, printDialog, notices, log_)(failing);
+        EXPECT_EQ(result.result, kOutputRefused);
+        EXPECT_EQ(result.nextPage, 0);
+        EXPECT_TRUE(outputs_.last_->abandoned_);
+        EXPECT_EQ(outputs_.last_->ended_, !c.delivered);
+        ASSERT_EQ(notices.shown.size(), 1u);
+        EXPECT_EQ(notices.shown[0].text, "Nie można zapisać pliku");
+    }
 }
 
 // A printer that did not take the whole document, spooled beside the job, says why: the renderer

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <set>
+#include <sys/resource.h>
+
 namespace morvo::print {
 namespace {
 
@@ -134,6 +138,45 @@ TEST_F(ReportTest, TheClipboardGetsTheWholeDocumentAsOnePicture)
     EXPECT_TRUE(holds(texts, test::kReportTitle));
     EXPECT_TRUE(holds(texts, "Naprężenia w kotwie nr 149"));
     EXPECT_EQ(std::count(texts.begin(), texts.end(), test::kReportTitle), 1);
+}
+
+// Files may not grow past 4 KB, as on a disk that fills: a page of the metafile set, or the
+// clipboard's picture, does not fit. The failure is told with the file and fails the job rather
+// than passing for a cancel, and what stood at the output's names before stays as it was.
+TEST_F(ReportTest, AnOutputThatDoesNotFitIsToldAndLeavesWhatStoodBefore)
+{
+    struct Case {
+        const char* job;
+        std::vector<std::string> before;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"-2, 1.0, 0.5, 1.0, 7", {"$a1.emf", "$a1_1.emf", "$a1_2.emf"}, "$a1"},
+        {"3", {"enhanced-metafile.emf"}, "enhanced-metafile.emf”: błąd systemu (File too large)."},
+    };
+    const auto names = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.path())) names.insert(entry.path().filename());
+        return names;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        for (const auto& name : c.before) morvo::test::writeBytes(dir_ / name, "before " + name);
+        writeTextLines(dir_ / "W_KK.txt", {c.job, document(), header()});
+        fs::remove(dir_ / "W_X.txt");
+        const auto before = names();
+        const std::string notice =
+            test::runQ17drk(dir_.path(), {QString::fromStdString((dir_ / "W_KK.txt").string())}, runtime_.path(), [] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{4096, 4096};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        EXPECT_EQ(readTextLines(dir_ / "W_X.txt").value().at(0), resultLine(-1, 0));
+        EXPECT_NE(notice.find("Nie można zapisać pliku „" + (dir_ / c.told).string()), std::string::npos) << notice;
+        fs::remove(dir_ / "W_X.txt");
+        EXPECT_EQ(names(), before);
+        for (const auto& name : c.before) EXPECT_EQ(morvo::test::readBytes(dir_ / name), "before " + name);
+    }
 }
 
 TEST_F(Q17DrkTest, ABrokenBitmapIsReportedWithoutWaitingForAnAnswer)

@@ -8,6 +8,7 @@
 #include "ring_report_fixture.h"
 #include "support/fake_print_utility.h"
 #include "support/format_locale_guard.h"
+#include "support/linked_file.h"
 #include "support/menu_keys.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
@@ -402,6 +403,25 @@ TEST_F(RingResultsWindow, ExportsAskAMissingLabelAndWriteTheChosenFile)
             EXPECT_EQ(lines.at(5), "S-8");
         }
         EXPECT_TRUE(inputs.allAsked());
+    }
+}
+
+// A name chosen for an export that is a link to a file kept elsewhere writes that file.
+TEST_F(RingResultsWindow, EachExportThroughALinkWritesTheLinkedFileKeepingItsMode)
+{
+    fixture.k.Tryb_RTF = 2;
+    for (const auto& [name, begins] : {std::pair{"raport.rtf", "{\\rtf1"}, std::pair{"raport.txt", "Zakotwienie"}}) {
+        SCOPED_TRACE(name);
+        const test::LinkedFile linked(dir / name);
+        ScriptedSaveFileDialog save((dir / name).string());
+        const ResultsServices saving{forms, utility, metafiles, help, nt, save, words};
+        k = fixture.k;
+        inputs.expect(kLabelPrompt, "S-7");
+        MorvoWynOK w(k, saving, input, dir.path());
+        w.Load();
+        w.menuClick(std::string(name) == "raport.rtf" ? w.mnuZapiszrtf : w.mnuZapisztxt);
+        EXPECT_TRUE(inputs.allAsked());
+        EXPECT_TRUE(linked.saved().starts_with(begins));
     }
 }
 

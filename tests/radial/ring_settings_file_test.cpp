@@ -1,6 +1,7 @@
 #include "morvo3ok_fixture.h"
 
 #include "radial/ring_settings_file.h"
+#include "support/linked_file.h"
 
 namespace morvo {
 namespace {
@@ -114,6 +115,16 @@ TEST_F(Morvo3OKTest, RadiiComeBackAsEntered)
     EXPECT_EQ(next.Text3.Text, "1200.5");
     EXPECT_EQ(next.Text4.Text, "0.3");
     EXPECT_EQ(next.Text11.Text, "0.4");
+}
+
+TEST(RingSettingsFile, ASaveThroughALinkWritesTheLinkedFileKeepingItsMode)
+{
+    test::TempDir dir;
+    const test::LinkedFile linked(dir / kRingSettingsFileName);
+    MorvoKOK k;
+    k.Naz_proj = "Komin";
+    writeRingSettings(k, dir.path());
+    EXPECT_NE(linked.saved().find("Komin\r\n"), std::string::npos);
 }
 
 TEST(RingSettingsFile, TheTemporaryOfASaveKilledBeforeItsRenameIsRemovedAtStart)

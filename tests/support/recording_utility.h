@@ -72,7 +72,7 @@ private:
         return device::PrinterChoice{"PDF", "", std::nullopt, 1, false};
     }
     std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return record(kA4Printer); }
-    std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>) override
+    std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>, NamedBy) override
     {
         return record(device::referenceScreen());
     }

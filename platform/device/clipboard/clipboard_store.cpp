@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace morvo::device {
 
@@ -13,18 +12,6 @@ ClipboardStore::ClipboardStore(std::filesystem::path directory) : directory_(std
 std::filesystem::path ClipboardStore::metafileFile() const { return directory_ / "enhanced-metafile.emf"; }
 
 void ClipboardStore::putEnhancedMetafile(const std::string& bytes) const { writeFileReplacing(metafileFile(), bytes); }
-
-std::filesystem::path ClipboardStore::pendingMetafileFile() const
-{
-    return directory_ / ("enhanced-metafile.emf.tmp" + std::to_string(::getpid()));
-}
-
-void ClipboardStore::putPendingMetafile() const
-{
-    std::error_code error;
-    std::filesystem::rename(pendingMetafileFile(), metafileFile(), error);
-    if (error) throw FileWriteError("Cannot replace", metafileFile(), error);
-}
 
 std::optional<std::string> ClipboardStore::enhancedMetafile() const
 {

@@ -15,15 +15,13 @@ public:
 
     // Replaces the clipboard's content with the metafile; throws FileWriteError.
     void putEnhancedMetafile(const std::string& bytes) const;
-    // A metafile too large to be held is written to the pending file of this process, then
-    // replaces the clipboard's content; throws FileWriteError.
-    std::filesystem::path pendingMetafileFile() const;
-    void putPendingMetafile() const;
+    // The file that holds the clipboard's metafile. A metafile too large to be held in memory
+    // replaces it as writeFileReplacing replaces a file.
+    std::filesystem::path metafileFile() const;
     std::optional<std::string> enhancedMetafile() const;
     void clear() const;
 
 private:
-    std::filesystem::path metafileFile() const;
     std::filesystem::path directory_;
 };
 

@@ -1,36 +1,43 @@
 #pragma once
 
 #include "device/emf/emf_writer.h"
+#include "text/text_file.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace morvo::device {
 
-// A metafile drawn into a file. The file is made with the metafile, so a folder that cannot
-// take it is known before anything is drawn; the records go to the file as they are drawn and
-// closing completes it with its header.
+// A metafile drawn into a file, written as FileReplacement writes it. The temporary is made
+// with the metafile, so a folder that cannot take it is known before anything is drawn; the
+// records go to it as they are drawn, finishing completes it with its header, and only then can
+// it be put in the file's place.
 class EmfFile {
 public:
-    // Nothing when the file cannot be created.
-    static std::unique_ptr<EmfFile> create(const std::filesystem::path& file, const TextMeasurer& measurer);
-    ~EmfFile();
+    // Throws FileWriteError when the file cannot be made.
+    EmfFile(const std::filesystem::path& file, NamedBy namedBy, const TextMeasurer& measurer);
     EmfFile(const EmfFile&) = delete;
     EmfFile& operator=(const EmfFile&) = delete;
 
     EmfWriter& context() { return writer_; }
-    // Writes the metafile; false, with no partial file left, when it cannot be written whole.
-    bool close();
+    // Completes the metafile; throws FileWriteError when it was not written whole. What is drawn
+    // after it is dropped.
+    void finish();
+    // Puts the finished metafile in the file's place; throws FileWriteError.
+    void putInPlace() { file_.putInPlace(); }
 
 private:
-    EmfFile(std::filesystem::path file, std::FILE* out, const TextMeasurer& measurer);
     void write(std::string_view bytes);
+    void flush();
 
-    std::filesystem::path file_;
-    std::FILE* out_;
-    bool written_ = true;   // every byte so far reached the file
+    FileReplacement file_;
+    std::string pending_;            // records not yet written
+    std::uint64_t written_ = 0;      // bytes in the file
+    std::optional<FileWriteError> failure_;
+    bool finished_ = false;
     EmfWriter writer_;
 };
 

@@ -1,67 +1,77 @@
 #include "device/emf/emf_outputs.h"
 
-#include "text/text_file.h"
-
 namespace morvo::device {
 
 std::unique_ptr<EmfFilesOutput> EmfFilesOutput::create(const std::filesystem::path& first, PageFileNamer pageFile,
-                                                       const TextMeasurer& measurer)
+                                                       NamedBy namedBy, const TextMeasurer& measurer)
 {
-    auto file = EmfFile::create(first, measurer);
-    if (!file) return nullptr;
-    return std::unique_ptr<EmfFilesOutput>(new EmfFilesOutput(std::move(file), first, std::move(pageFile), measurer));
+    try {
+        auto file = std::make_unique<EmfFile>(first, namedBy, measurer);
+        return std::unique_ptr<EmfFilesOutput>(
+            new EmfFilesOutput(std::move(file), std::move(pageFile), namedBy, measurer));
+    } catch (const FileWriteError&) {
+        return nullptr;
+    }
 }
 
-EmfFilesOutput::EmfFilesOutput(std::unique_ptr<EmfFile> first, std::filesystem::path firstPath,
-                               PageFileNamer pageFile, const TextMeasurer& measurer)
-    : current_(std::move(first)), files_{std::move(firstPath)}, pageFile_(std::move(pageFile)),
-      measurer_(measurer)
+EmfFilesOutput::EmfFilesOutput(std::unique_ptr<EmfFile> first, PageFileNamer pageFile, NamedBy namedBy,
+                               const TextMeasurer& measurer)
+    : pageFile_(std::move(pageFile)), namedBy_(namedBy), measurer_(measurer)
 {
+    pages_.push_back(std::move(first));
 }
 
-DeviceContext& EmfFilesOutput::context()
-{
-    if (current_) return current_->context();
-    if (!lost_) lost_ = std::make_unique<EmfWriter>(measurer_);
-    return *lost_;
-}
+DeviceContext& EmfFilesOutput::context() { return pages_.back()->context(); }
 
 bool EmfFilesOutput::nextPage()
 {
-    if (current_ && !current_->close()) failed_ = true;
-    const std::filesystem::path next = pageFile_(static_cast<int>(files_.size()));
-    current_ = EmfFile::create(next, measurer_);
-    lost_.reset();
-    if (!current_) {
-        failed_ = true;
-        return false;
+    if (!finishPage()) return false;
+    try {
+        pages_.push_back(std::make_unique<EmfFile>(pageFile_(static_cast<int>(pages_.size())), namedBy_, measurer_));
+        return true;
+    } catch (const FileWriteError& error) {
+        return refuse(error);
     }
-    files_.push_back(next);
-    return true;
 }
 
 bool EmfFilesOutput::endDocument()
 {
-    if (current_ && !current_->close()) failed_ = true;
-    current_.reset();
-    return !failed_;
-}
-
-void EmfFilesOutput::abandon()
-{
-    current_.reset();
-    for (const auto& file : files_) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+    if (!refusal_.empty() || !finishPage()) return false;  // a set that failed stays failed
+    try {
+        for (const auto& page : pages_) page->putInPlace();
+        return true;
+    } catch (const FileWriteError& error) {
+        return refuse(error);
     }
 }
 
-ClipboardOutput::ClipboardOutput(ClipboardStore store, const TextMeasurer& measurer)
-    : store_(std::move(store)), measurer_(measurer), file_(EmfFile::create(store_.pendingMetafileFile(), measurer))
+bool EmfFilesOutput::finishPage()
 {
+    try {
+        pages_.back()->finish();
+        return true;
+    } catch (const FileWriteError& error) {
+        return refuse(error);
+    }
 }
 
-ClipboardOutput::~ClipboardOutput() { abandon(); }
+bool EmfFilesOutput::refuse(const FileWriteError& error)
+{
+    refusal_ = cannotWriteFile(error);
+    return false;
+}
+
+// The temporaries of the pages go with them.
+void EmfFilesOutput::abandon() { pages_.clear(); }
+
+ClipboardOutput::ClipboardOutput(const ClipboardStore& store, const TextMeasurer& measurer) : measurer_(measurer)
+{
+    try {
+        file_ = std::make_unique<EmfFile>(store.metafileFile(), NamedBy::Program, measurer);
+    } catch (const FileWriteError& error) {
+        refusal_ = cannotWriteFile(error);
+    }
+}
 
 DeviceContext& ClipboardOutput::context()
 {
@@ -73,23 +83,17 @@ DeviceContext& ClipboardOutput::context()
 bool ClipboardOutput::endDocument()
 {
     if (!file_) return false;
-    const bool written = file_->close();
-    file_.reset();
-    if (!written) return false;
     try {
-        store_.putPendingMetafile();
+        file_->finish();
+        file_->putInPlace();
         return true;
-    } catch (const FileWriteError&) {
+    } catch (const FileWriteError& error) {
+        refusal_ = cannotWriteFile(error);
         abandon();
         return false;
     }
 }
 
-void ClipboardOutput::abandon()
-{
-    file_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(store_.pendingMetafileFile(), ignored);
-}
+void ClipboardOutput::abandon() { file_.reset(); }
 
 }  // namespace morvo::device

@@ -12,55 +12,57 @@
 namespace morvo::device {
 
 // One metafile file per page. The first file is made with the output; the file of page k + 1
-// (k = 1, 2, ...) is named by pageFile(k).
+// (k = 1, 2, ...) is named by pageFile(k). The pages are drawn into temporaries beside their
+// files and put in their places only when every page was written whole, so a set that cannot
+// be written leaves what stood at its names as it was.
 class EmfFilesOutput : public PageOutput {
 public:
     using PageFileNamer = std::function<std::filesystem::path(int k)>;
 
     // Nothing when the first file cannot be created.
     static std::unique_ptr<EmfFilesOutput> create(const std::filesystem::path& first, PageFileNamer pageFile,
-                                                  const TextMeasurer& measurer);
+                                                  NamedBy namedBy, const TextMeasurer& measurer);
 
     DeviceCaps caps() const override { return referenceScreen(); }
     long startDocument(const std::string&) override { return 1; }
+    std::string refusal() const override { return refusal_; }
     DeviceContext& context() override;
     bool nextPage() override;
     bool endDocument() override;
     void abandon() override;
 
 private:
-    EmfFilesOutput(std::unique_ptr<EmfFile> first, std::filesystem::path firstPath, PageFileNamer pageFile,
+    EmfFilesOutput(std::unique_ptr<EmfFile> first, PageFileNamer pageFile, NamedBy namedBy,
                    const TextMeasurer& measurer);
+    bool finishPage();
+    bool refuse(const FileWriteError& error);
 
-    std::unique_ptr<EmfFile> current_;
-    std::vector<std::filesystem::path> files_;
+    std::vector<std::unique_ptr<EmfFile>> pages_;  // the last one is drawn on
     PageFileNamer pageFile_;
+    NamedBy namedBy_;
     const TextMeasurer& measurer_;
-    std::unique_ptr<EmfWriter> lost_;  // takes the drawing of a page whose file could not be made
-    bool failed_ = false;
+    std::string refusal_;
 };
 
 // The whole document as one metafile, written beside the clipboard's file as it is drawn and
 // handed to the clipboard at its end.
 class ClipboardOutput : public PageOutput {
 public:
-    ClipboardOutput(ClipboardStore store, const TextMeasurer& measurer);
-    ~ClipboardOutput() override;
-    ClipboardOutput(const ClipboardOutput&) = delete;
-    ClipboardOutput& operator=(const ClipboardOutput&) = delete;
+    ClipboardOutput(const ClipboardStore& store, const TextMeasurer& measurer);
 
     DeviceCaps caps() const override { return referenceScreen(); }
     long startDocument(const std::string&) override { return 1; }
+    std::string refusal() const override { return refusal_; }
     DeviceContext& context() override;
     bool nextPage() override { return true; }
     bool endDocument() override;
     void abandon() override;
 
 private:
-    ClipboardStore store_;
     const TextMeasurer& measurer_;
     std::unique_ptr<EmfFile> file_;
     std::unique_ptr<EmfWriter> lost_;  // takes the drawing when the file could not be made
+    std::string refusal_;
 };
 
 }  // namespace morvo::device

@@ -114,8 +114,8 @@ PrinterOutput::PrinterOutput(const PrinterChoice& choice, std::filesystem::path 
     if (choice.outputFile.empty()) {
         printer_->setPrinterName(QString::fromStdString(choice.printerName));
     } else {
+        pdfFileName_ = choice.outputFile;
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(choice.outputFile));
     }
     if (choice.orientation)
         printer_->setPageOrientation(*choice.orientation == Orientation::Landscape ? QPageLayout::Landscape
@@ -134,6 +134,7 @@ void PrinterOutput::abandon()
         painter_->end();
     }
     spool_.reset();
+    pdfFile_.reset();
 }
 
 // The printable area from the sheet's size in millimetres: Qt's pixel rectangles take some
@@ -156,18 +157,7 @@ DeviceCaps PrinterOutput::caps() const
 
 long PrinterOutput::startDocument(const std::string& name)
 {
-    if (printer_->outputFormat() == QPrinter::NativeFormat) {
-        refusal_ = printQueueRefusal(printer_->printerName().toStdString());
-        if (!refusal_.empty()) return -1;
-        spool_ = std::make_unique<SpoolFile>(spoolFolder_);
-        if (!spool_->made()) {
-            refusal_ = "Nie można zapisać wydruku w folderze „" + shownFolder(spoolFolder_) + "” (" +
-                       spool_->error().message() + ") – nic nie zostało wydrukowane.";
-            return -1;
-        }
-        // Written there, not handed to the queue by Qt: a name without ".pdf" keeps the printer's format.
-        printer_->setOutputFileName(QString::fromStdString(spool_->path().string()));
-    }
+    if (!openDocumentFile()) return -1;
     documentName_ = name;
     printer_->setDocName(QString::fromStdString(name));
     painter_ = std::make_unique<QPainter>();
@@ -176,32 +166,79 @@ long PrinterOutput::startDocument(const std::string& name)
     return nextJobNumber();
 }
 
-bool PrinterOutput::nextPage() { return painter_ && painter_->isActive() && printer_->newPage(); }
+bool PrinterOutput::openDocumentFile() { return pdfFileName_.empty() ? openSpoolFile() : openPdfFile(); }
+
+bool PrinterOutput::openSpoolFile()
+{
+    refusal_ = printQueueRefusal(printer_->printerName().toStdString());
+    if (!refusal_.empty()) return false;
+    spool_ = std::make_unique<SpoolFile>(spoolFolder_);
+    if (!spool_->made()) {
+        refusal_ = "Nie można zapisać wydruku w folderze „" + shownFolder(spoolFolder_) + "” (" +
+                   spool_->error().message() + ") – nic nie zostało wydrukowane.";
+        return false;
+    }
+    // Written there, not handed to the queue by Qt: a name without ".pdf" keeps the printer's format.
+    printer_->setOutputFileName(QString::fromStdString(spool_->path().string()));
+    return true;
+}
+
+bool PrinterOutput::openPdfFile()
+{
+    try {
+        pdfFile_ = std::make_unique<FileReplacement>(pdfFileName_, NamedBy::User);
+    } catch (const FileWriteError& error) {
+        refusal_ = cannotWriteFile(error);
+        return false;
+    }
+    printer_->setOutputFileName(QString::fromStdString(pdfFile_->temporary().string()));
+    return true;
+}
+
+bool PrinterOutput::nextPage()
+{
+    if (painter_ && painter_->isActive() && printer_->newPage()) return true;
+    refusal_ = notWhole(documentPlace());
+    return false;
+}
 
 bool PrinterOutput::endDocument()
 {
-    if (!painter_ || !painter_->isActive()) return false;
     device_.reset();
-    if (!painter_->end() || printer_->printerState() == QPrinter::Error) return false;
-    refusal_ = deliver();
+    const bool drawn = painter_ && painter_->isActive() && painter_->end() &&
+                       printer_->printerState() != QPrinter::Error;
+    refusal_ = drawn ? deliver() : notWhole(documentPlace());
     spool_.reset();
+    pdfFile_.reset();
     return refusal_.empty();
 }
 
-// A whole document goes to its queue, or stays in its PDF file; a cut one goes nowhere.
+// A whole document goes to its queue, or takes its PDF file's place; a cut one goes nowhere.
 std::string PrinterOutput::deliver()
 {
-    const std::filesystem::path file = printer_->outputFileName().toStdString();
-    if (!spool_) {
-        const auto bytes = readFileBytes(file, std::numeric_limits<std::uintmax_t>::max());
-        if (const auto* pdf = std::get_if<std::string>(&bytes); pdf && wholePdf(*pdf)) return {};
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        return notWhole(file.string());
-    }
+    if (pdfFile_) return placePdfFile();
     const auto pdf = spool_->content();
-    if (!pdf || !wholePdf(*pdf)) return notWhole(shownFolder(spoolFolder_));
+    if (!pdf || !wholePdf(*pdf)) return notWhole(documentPlace());
     return sendToPrintQueue(printer_->printerName().toStdString(), documentName_, *pdf, queueOptions());
+}
+
+std::string PrinterOutput::placePdfFile()
+{
+    const auto bytes = readFileBytes(pdfFile_->temporary(), std::numeric_limits<std::uintmax_t>::max());
+    const auto* pdf = std::get_if<std::string>(&bytes);
+    if (!pdf || !wholePdf(*pdf)) return notWhole(documentPlace());
+    try {
+        pdfFile_->finish();
+        pdfFile_->putInPlace();
+        return {};
+    } catch (const FileWriteError& error) {
+        return cannotWriteFile(error);
+    }
+}
+
+std::string PrinterOutput::documentPlace() const
+{
+    return pdfFileName_.empty() ? shownFolder(spoolFolder_) : pdfFileName_.string();
 }
 
 // The options Qt gives a job it sends to CUPS itself.

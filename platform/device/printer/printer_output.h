@@ -27,7 +27,8 @@ std::optional<std::string> defaultPrinterName();
 bool wholePdf(std::string_view pdf);
 
 // A print job on a printer (through CUPS) or into a PDF file. A job for a printer is written
-// into a file of its own in the spool folder first and goes to the queue only when it is whole.
+// into a file of its own in the spool folder first and goes to the queue only when it is whole;
+// a PDF file is written as writeChosenFile writes and takes its place only when it is whole.
 class PrinterOutput : public PageOutput {
 public:
     PrinterOutput(const PrinterChoice& choice, std::filesystem::path spoolFolder);
@@ -36,8 +37,8 @@ public:
     PrinterOutput& operator=(const PrinterOutput&) = delete;
 
     DeviceCaps caps() const override;
-    // A queue that is stopped or refuses jobs, or a spool file that cannot be made, starts
-    // nothing: -1, and refusal() says why.
+    // A queue that is stopped or refuses jobs, or a spool or PDF file that cannot be made,
+    // starts nothing: -1, and refusal() says why.
     long startDocument(const std::string& name) override;
     std::string refusal() const override { return refusal_; }
     DeviceContext& context() override;
@@ -49,12 +50,21 @@ public:
 
 private:
     class SpoolFile;
+    // The file Qt writes the document into: the spool file, or the PDF file's temporary.
+    bool openDocumentFile();
+    bool openSpoolFile();
+    bool openPdfFile();
     std::string deliver();
+    std::string placePdfFile();
+    // Where the document is written, as the user reads it.
+    std::string documentPlace() const;
     PrintOptions queueOptions() const;
 
     std::unique_ptr<QPrinter> printer_;
     std::filesystem::path spoolFolder_;
     std::unique_ptr<SpoolFile> spool_;
+    std::filesystem::path pdfFileName_;  // the PDF file chosen instead of a printer
+    std::unique_ptr<FileReplacement> pdfFile_;
     std::string documentName_;
     std::string refusal_;
     std::unique_ptr<QPainter> painter_;

@@ -1,6 +1,7 @@
 #include "common/print_result.h"
 #include "input/settings_file.h"
 #include "support/format_locale_guard.h"
+#include "support/linked_file.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 
@@ -215,6 +216,16 @@ TEST(ZapiszKonfiguracje, AnUnwritableFolderIsReported)
     TempDir dir;
     MorvoK k = exampleState();
     EXPECT_THROW(Zapisz_konfiguracje(k, dir / "missing", dir.path()), FileWriteError);
+}
+
+TEST(ZapiszKonfiguracje, ThroughALinkWritesTheLinkedFileKeepingItsMode)
+{
+    TempDir dir;
+    const test::LinkedFile linked(dir / kSettingsFileName);
+    MorvoK k = exampleState();
+    test::FormatLocaleGuard comma(test::commaLocale());
+    Zapisz_konfiguracje(k, dir.path(), dir.path());
+    EXPECT_EQ(linked.saved(), readBytes(kGolden));
 }
 
 TEST(CzytajKonfiguracje, RemovesTheTemporaryOfASaveKilledBeforeItsRename)

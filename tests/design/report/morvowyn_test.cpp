@@ -8,6 +8,7 @@
 #include "support/fake_print_utility.h"
 #include "support/scripted_services.h"
 #include "support/format_locale_guard.h"
+#include "support/linked_file.h"
 #include "support/menu_keys.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
@@ -172,6 +173,11 @@ TEST_F(ResultsWindow, AUtilityThatCannotRunOrGivesNoPictureIsTold)
     messages.expect("Program drukujący nie dostarczył obrazu podglądu.");
     w.panelClick(w.StatusBar1, 2);  // a click on the check panel renders again
     EXPECT_TRUE(messages.allShown());
+
+    utility.previewResult = "          -1           0\r\n";  // told by the utility: not told again
+    w.panelClick(w.StatusBar1, 2);
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(w.Picture2.Picture.empty());
 }
 
 // A preview that cannot be saved (a full disk) is told in words naming the file, and the window
@@ -406,6 +412,20 @@ TEST_F(ResultsExports, EachExportAsksForItsFileAndWritesItLeavingThePageNumbersA
     EXPECT_EQ(k.Strona, 7);
     EXPECT_EQ(window->report.Nagl, header);
     EXPECT_EQ(window->StatusBar1.Panels[1].Text, " Strona 7");
+}
+
+// A name chosen for an export that is a link to a file kept elsewhere writes that file.
+TEST_F(ResultsExports, EachExportThroughALinkWritesTheLinkedFileKeepingItsMode)
+{
+    openWithPictures();
+    for (const auto& c : kExports) {
+        SCOPED_TRACE(c.extension);
+        const test::LinkedFile linked(dir / (std::string("Wyniki.") + c.extension));
+        if (c.menu == &MorvoWyn::mnuZapiszdoc) messages.expect(kDocumentNote);
+        exportTo(c, (dir / "Wyniki.").string() + c.extension);
+        EXPECT_TRUE(messages.allShown());
+        EXPECT_TRUE(linked.saved().starts_with(c.begins));
+    }
 }
 
 TEST_F(ResultsExports, TheRtfSettingChoosesTheStyle)

@@ -4,11 +4,13 @@
 #include "device/font_faces.h"
 #include "device/recording/recording_device.h"
 #include "device/text_run.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace morvo::device {
 namespace {
@@ -60,7 +62,7 @@ TEST(EmfFilesOutput, WritesOneFilePerPage)
     test::TempDir dir;
     FixedPitchMeasurer measurer;
     auto output = EmfFilesOutput::create(dir / "$a1.emf", [&](int k) { return dir / ("$a1_" + std::to_string(k) + ".emf"); },
-                                         measurer);
+                                         NamedBy::Program, measurer);
     ASSERT_TRUE(output);
     EXPECT_GT(output->startDocument("doc"), 0);
     output->context().moveTo({1, 1});
@@ -80,19 +82,67 @@ TEST(EmfFilesOutput, FilesThatCannotBeWrittenAreFailures)
     test::TempDir dir;
     FixedPitchMeasurer measurer;
     const auto noFolder = [&](int) { return dir / "missing" / "page.emf"; };
-    EXPECT_FALSE(EmfFilesOutput::create(dir / "missing" / "$a1.emf", noFolder, measurer));
+    EXPECT_FALSE(EmfFilesOutput::create(dir / "missing" / "$a1.emf", noFolder, NamedBy::User, measurer));
 
-    auto lostPage = EmfFilesOutput::create(dir / "$a1.emf", noFolder, measurer);
+    auto lostPage = EmfFilesOutput::create(dir / "$a1.emf", noFolder, NamedBy::User, measurer);
     ASSERT_TRUE(lostPage);
     EXPECT_FALSE(lostPage->nextPage());
     lostPage->context().textOut("drawn where nothing keeps it");
     EXPECT_FALSE(lostPage->endDocument());
+    EXPECT_EQ(lostPage->refusal(), "Nie można zapisać pliku „" + (dir / "missing" / "page.emf").string() +
+                                       "”: folder nie istnieje (No such file or directory).");
+}
 
-    auto fullDisk = EmfFilesOutput::create("/dev/full", noFolder, measurer);
-    ASSERT_TRUE(fullDisk);
-    fullDisk->context().textOut("no room");
-    EXPECT_FALSE(fullDisk->endDocument());
-    EXPECT_TRUE(fs::exists("/dev/full"));
+// The second page does not fit, as on a disk that fills: the first, written whole, does not take
+// its place either, and the set saved before stays as it was.
+TEST(EmfFilesOutput, ASetThatCannotBeWrittenWholeLeavesTheSetBeforeIt)
+{
+    test::TempDir dir;
+    for (const std::string name : {"a.emf", "a_1.emf", "a_2.emf"}) test::writeBytes(dir / name, "before " + name);
+    const auto before = test::filesIn(dir.path());
+    FixedPitchMeasurer measurer;
+    auto output = EmfFilesOutput::create(dir / "a.emf", [&](int k) { return dir / ("a_" + std::to_string(k) + ".emf"); },
+                                         NamedBy::User, measurer);
+    ASSERT_TRUE(output);
+    output->context().textOut("one");
+    ASSERT_TRUE(output->nextPage());
+    for (int line = 0; line < 200; ++line) output->context().textOut("a page longer than the disk has room for");
+    {
+        const test::FileSizeLimit full(4096);
+        EXPECT_FALSE(output->endDocument());
+    }
+    EXPECT_EQ(output->refusal(), "Nie można zapisać pliku „" + (dir / "a_1.emf").string() +
+                                     "”: błąd systemu (File too large).");
+    output->abandon();
+    EXPECT_EQ(test::filesIn(dir.path()), before);
+}
+
+// A name the user chose that is a link stands for the file it points to, which keeps its
+// permissions; a link at a name of the programs' own is replaced, never written through.
+TEST(EmfFilesOutput, AChosenLinkIsWrittenThroughALinkAtAWorkNameIsReplaced)
+{
+    for (const NamedBy namedBy : {NamedBy::User, NamedBy::Program}) {
+        SCOPED_TRACE(namedBy == NamedBy::User ? "chosen" : "work");
+        test::TempDir dir;
+        fs::create_directory(dir / "elsewhere");
+        test::writeBytes(dir / "elsewhere" / "report.emf", "before");
+        ASSERT_EQ(::chmod((dir / "elsewhere" / "report.emf").c_str(), 0640), 0);
+        fs::create_symlink("elsewhere/report.emf", dir / "a.emf");
+        FixedPitchMeasurer measurer;
+        auto output = EmfFilesOutput::create(dir / "a.emf", [&](int) { return dir / "a_1.emf"; }, namedBy, measurer);
+        ASSERT_TRUE(output);
+        output->context().textOut("one");
+        ASSERT_TRUE(output->endDocument());
+
+        const bool chosen = namedBy == NamedBy::User;
+        EXPECT_EQ(fs::is_symlink(dir / "a.emf"), chosen);
+        const std::string target = test::readBytes(dir / "elsewhere" / "report.emf");
+        EXPECT_EQ(target == "before", !chosen);
+        EXPECT_TRUE(readEmf(test::readBytes(dir / "a.emf")));
+        EXPECT_EQ(fs::status(dir / "elsewhere" / "report.emf").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "elsewhere"), {}), 1);
+    }
 }
 
 TEST(EmfFilesOutput, AbandonLeavesNoFiles)
@@ -100,7 +150,7 @@ TEST(EmfFilesOutput, AbandonLeavesNoFiles)
     test::TempDir dir;
     FixedPitchMeasurer measurer;
     auto output = EmfFilesOutput::create(dir / "a.emf", [&](int k) { return dir / ("a_" + std::to_string(k) + ".emf"); },
-                                         measurer);
+                                         NamedBy::User, measurer);
     ASSERT_TRUE(output);
     ASSERT_TRUE(output->nextPage());
     output->abandon();
@@ -120,6 +170,8 @@ TEST(ClipboardOutput, HandsTheWholeDocumentToTheStore)
 
     ClipboardOutput unwritable(ClipboardStore(dir / "missing"), measurer);
     EXPECT_FALSE(unwritable.endDocument());
+    EXPECT_EQ(unwritable.refusal(), "Nie można zapisać pliku „" + (dir / "missing" / "enhanced-metafile.emf").string() +
+                                        "”: folder nie istnieje (No such file or directory).");
 }
 
 TEST(ClipboardOutput, AnAbandonedDocumentLeavesTheClipboardAsItWas)

@@ -186,10 +186,11 @@ TEST(Emf, OurReaderAndAnIndependentParserAgreeOnEveryRecord)
 TEST(Emf, AFileGetsTheRecordsAsTheyAreDrawnAndItsHeaderAtTheEnd)
 {
     test::TempDir dir;
-    auto file = EmfFile::create(dir / "a.emf", measurer);
-    ASSERT_TRUE(file);
-    drawSample(file->context());
-    ASSERT_TRUE(file->close());
+    EmfFile file(dir / "a.emf", NamedBy::Program, measurer);
+    drawSample(file.context());
+    file.finish();
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.emf"));  // only put in place whole
+    file.putInPlace();
     EXPECT_EQ(test::readBytes(dir / "a.emf"), sampleMetafile());
 }
 

@@ -5,6 +5,7 @@
 #include "device/qt/qt_fonts.h"
 #include "device/qt/qt_metafile_pictures.h"
 #include "canvas/bitmap.h"
+#include "support/file_size_limit.h"
 #include "support/tools/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -194,6 +195,28 @@ TEST(PrinterOutput, APdfWrittenWholeIsToldFromOneCutOrWithBytesLost)
     for (const std::string& damaged :
          {std::string(), whole.substr(0, half), whole.substr(0, whole.size() - 8), whole.substr(0, half) + whole.substr(half + 512)})
         EXPECT_FALSE(wholePdf(damaged)) << damaged.size() << " of " << whole.size() << " bytes";
+}
+
+// A print to a PDF file that does not fit, as on a disk that fills, is told with the file and
+// leaves nothing cut at its path: no file where none stood, and a file that stood stays whole.
+TEST(PrinterOutput, APdfFileCutByAFullDiskIsToldAndLeavesWhatStoodAtItsPath)
+{
+    test::TempDir dir;
+    for (const bool stood : {false, true}) {
+        SCOPED_TRACE(stood ? "a file stood there" : "no file stood there");
+        const std::filesystem::path pdf = dir / (stood ? "before.pdf" : "new.pdf");
+        if (stood) test::writeBytes(pdf, "the report printed before");
+        PrinterOutput printer({"", pdf.string(), Orientation::Portrait, 1, false}, dir.path());
+        ASSERT_GT(printer.startDocument("Morvodes.wyd"), 0);
+        printer.context().textOut(kPolish);
+        {
+            const test::FileSizeLimit full(512);
+            EXPECT_FALSE(printer.endDocument());
+        }
+        EXPECT_EQ(printer.refusal(), "Nie udało się zapisać całego wydruku w „" + pdf.string() +
+                                         "” (brak miejsca na dysku?) – nic nie zostało wydrukowane.");
+    }
+    EXPECT_EQ(test::filesIn(dir.path()), (std::map<std::string, std::string>{{"before.pdf", "the report printed before"}}));
 }
 
 // The job's margins are measured from the sheet's edges: on A4, with 1 inch on the left and half
