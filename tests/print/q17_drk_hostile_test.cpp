@@ -131,6 +131,7 @@ TEST_F(HostileJobs, PathsThatNameNoReadableFileEndInTheirResult)
         EXPECT_EQ(run({metafile, path}, jobFile()), resultLine(kNoMainFile, 0));
         // Without its page header the document is still printed; without a picture it is not.
         EXPECT_EQ(run({metafile, doc(), path}, jobFile()), resultLine(1, 2));
+        fs::remove(dir_ / "$a1.emf");
         writeTextLines(dir_ / "bitmap.wyd", {"5,10,10,20,20", path, "13,10,40", "Strona 1"});
         EXPECT_EQ(run({metafile, (dir_ / "bitmap.wyd").string()}, jobFile()), resultLine(kOutputRefused, 0));
         EXPECT_FALSE(fs::exists(dir_ / "$a1.emf"));
