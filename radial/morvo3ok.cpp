@@ -15,6 +15,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace morvo {
@@ -295,7 +296,8 @@ void Morvo3OK::takeRingFields()
     take(Text11, k.R_srub, false);
     k.Nr_fi = static_cast<Integer>(cmbFi.ListIndex() + 1);
     const auto bolts = parseNumber(Text12.Text);
-    if (bolts && *bolts >= 0.5 && *bolts < MorvoKOK::kMaxBolts + 0.5) k.Liczba_srub = toInteger(*bolts);
+    // Rounded as toInteger rounds.
+    if (bolts && kRingBoltCountRange.contains(std::nearbyint(*bolts))) k.Liczba_srub = toInteger(*bolts);
 }
 
 bool Morvo3OK::Zapisz_konfiguracje()

@@ -108,6 +108,7 @@ private:
     // Compute command: the checked input, then the state it sets.
     struct RingInput;
     std::optional<RingInput> checkInput();
+    std::optional<Double> modularRatio();
     std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
     std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title = {});
     void setInput(const RingInput& input);

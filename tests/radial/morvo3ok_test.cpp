@@ -142,13 +142,35 @@ TEST_F(Morvo3OKTest, ThePreviewTellsAFieldThatIsNoNumberOrOutsideItsRange)
     f.selectTab(f.SSTab1, 1);
     f.edit(f.Text3, "600");
     f.selectTab(f.SSTab1, 3);
-    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50");
+    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50");
     f.edit(f.Text12, "0");
     EXPECT_TRUE(messages.allShown());
     EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
     // An emptied field being typed draws nothing and says nothing.
     f.edit(f.Text12, "");
     EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
+}
+
+// One or two bolts are refused at the field with the range, three are drawn; a refused count is
+// not stored at exit.
+TEST_F(Morvo3OKTest, TheBoltCountFieldTakesThreeToFiftyBolts)
+{
+    Morvo3OK& f = start();
+    f.selectTab(f.SSTab1, 3);
+    for (const char* refused : {"1", "2"}) {
+        messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50");
+        f.edit(f.Text12, refused);
+        EXPECT_TRUE(messages.allShown()) << refused;
+        EXPECT_TRUE(f.Picture1.canvas().drawing().empty()) << refused;
+    }
+    f.edit(f.Text12, "3");
+    EXPECT_EQ(circles(f.Picture1).size(), 3u + 3u);
+    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50");
+    f.edit(f.Text12, "2");
+    f.click(f.cmdKoniec);
+    MorvoKOK stored;
+    Czytaj_konfiguracje(stored, dir.path());
+    EXPECT_EQ(stored.Liczba_srub, 8);
 }
 
 // The ring of the settings example: Rz 1500, Rw 900, bolt circle 1200, eight 30 mm bolts.
