@@ -134,6 +134,7 @@ void Morvo3OK::connectHandlers()
     Text1.LostFocus = [this] { Text1_LostFocus(); };
     Text11.Change = [this] { Text11_Change(); };
     Text12.Change = [this] { Text12_Change(); };
+    Text12.LostFocus = [this] { Text12_LostFocus(); };
     cmbBeton.LostFocus = [this] { cmbBeton_LostFocus(); };
     cmbStal.LostFocus = [this] { cmbStal_LostFocus(); };
     cmdStatyka.Click = [this] { cmdStatyka_Click(); };

@@ -62,6 +62,8 @@ public:
     void Text1_LostFocus();
     void Text11_Change();
     void Text12_Change();
+    // One or two bolts are told when the field is left.
+    void Text12_LostFocus();
     void Jezyk_Click(int index) override;
     void optRTF_Click(int index) override;
     void Wsp_n_Click(int index) override;

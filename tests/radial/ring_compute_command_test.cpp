@@ -267,8 +267,8 @@ TEST_F(RingComputeTest, ABoltCircleFromTheSettingsFileIsCheckedAtTheComputation)
     }
 }
 
-// A settings file may hold one or two bolts: the field shows the count, the preview and the
-// computation refuse it; three bolts are computed.
+// A settings file may hold one or two bolts: the field shows the count, the computation refuses
+// it; three bolts are computed.
 TEST_F(RingComputeTest, ABoltCountFromTheSettingsFileIsShownAndRefusedBelowThree)
 {
     constexpr const char* kRange = "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50";
@@ -280,10 +280,10 @@ TEST_F(RingComputeTest, ABoltCountFromTheSettingsFileIsShownAndRefusedBelowThree
         writeRingSettings(settings, dir.path());
         k = MorvoKOK{};
         resultsOpened = 0;
-        if (bolts < 3) messages.expect(kRange);  // the preview at the start
         Morvo3OK& f = start();
         ASSERT_TRUE(messages.allShown());
         EXPECT_EQ(f.Text12.Text, std::to_string(bolts));
+        EXPECT_EQ(f.Picture1.canvas().drawing().empty(), bolts < 3);
         if (bolts < 3) messages.expect(kRange);
         compute();
         ASSERT_TRUE(messages.allShown());
