@@ -15,6 +15,7 @@
 #include "text/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace morvo {
@@ -133,6 +134,7 @@ void Morvo3OK::connectHandlers()
     Text1.LostFocus = [this] { Text1_LostFocus(); };
     Text11.Change = [this] { Text11_Change(); };
     Text12.Change = [this] { Text12_Change(); };
+    Text12.LostFocus = [this] { Text12_LostFocus(); };
     cmbBeton.LostFocus = [this] { cmbBeton_LostFocus(); };
     cmbStal.LostFocus = [this] { cmbStal_LostFocus(); };
     cmdStatyka.Click = [this] { cmdStatyka_Click(); };
@@ -295,7 +297,8 @@ void Morvo3OK::takeRingFields()
     take(Text11, k.R_srub, false);
     k.Nr_fi = static_cast<Integer>(cmbFi.ListIndex() + 1);
     const auto bolts = parseNumber(Text12.Text);
-    if (bolts && *bolts >= 0.5 && *bolts < MorvoKOK::kMaxBolts + 0.5) k.Liczba_srub = toInteger(*bolts);
+    // Rounded as toInteger rounds.
+    if (bolts && kRingBoltCountRange.contains(std::nearbyint(*bolts))) k.Liczba_srub = toInteger(*bolts);
 }
 
 bool Morvo3OK::Zapisz_konfiguracje()

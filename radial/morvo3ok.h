@@ -62,6 +62,8 @@ public:
     void Text1_LostFocus();
     void Text11_Change();
     void Text12_Change();
+    // One or two bolts are told when the field is left.
+    void Text12_LostFocus();
     void Jezyk_Click(int index) override;
     void optRTF_Click(int index) override;
     void Wsp_n_Click(int index) override;
@@ -108,6 +110,7 @@ private:
     // Compute command: the checked input, then the state it sets.
     struct RingInput;
     std::optional<RingInput> checkInput();
+    std::optional<Double> modularRatio();
     std::optional<double> fieldNumber(const TextBox& field, const std::string& title = {});
     std::optional<double> fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title = {});
     void setInput(const RingInput& input);

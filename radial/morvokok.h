@@ -72,8 +72,8 @@ struct MorvoKOK {
     Single Max_sigb = 0, Max_sigs = 0;                    // kG/cm²
     Single Max_S = 0;                                     // kG
     Slots<std::string, kMaxCases> Linie_V;
-    bool Sruby_ok = false;
-    bool Wynik_jest = false;
+    bool Sruby_ok = false;    // no check of the bolts or the horizontal force failed
+    bool Wynik_jest = false;  // no concrete stress above 2 Rb
 
     // The report's load table (caption, column header, one row per case, an empty line), the
     // omega ratio of each case and the anchor block of the anchor selection.

@@ -1,6 +1,7 @@
 #include "radial/morvowynok.h"
 
 #include "canvas/picture_renderer.h"
+#include "common/check_verdict.h"
 #include "common/print_result.h"
 #include "common/shared_procedures.h"
 #include "radial/ring_exports.h"
@@ -102,8 +103,8 @@ void MorvoWynOK::Form_Load()
         const BusyPointer busy(s_.forms.display);
         built = buildReport();
     }
-    const bool ok = k.Sruby_ok && k.Wynik_jest;
-    setStatusPanel(kCheckPanel, ok ? "OK" : " Przekroczone naprezenia !! ");
+    const bool ok = checksHold(k.Sruby_ok, k.Wynik_jest);
+    setStatusPanel(kCheckPanel, checkStatus(ok));
     mnuDobor_kotwy.Enabled = ok;
     Podglad_z_pliku = !s_.system.ntFamily();
     if (built) renderReport();

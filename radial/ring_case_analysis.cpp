@@ -87,8 +87,9 @@ void RingCaseAnalysis::checkHorizontalForce(int c)
     const Single r = static_cast<Single>(allBolts ? std::pow(largestTension(c) / kKgCm2PerMpa / k_.Stal_ft, 2) +
                                                         std::pow(tau / k_.Stal_fv, 2)
                                                   : tau / k_.Stal_fv);
-    k_.Linie_V[c] = boltShearLine(k_.Teksty, allBolts ? ShearBolts::All : ShearBolts::CompressedZone, r);
-    if (!allBolts && r >= 1) k_.Sruby_ok = false;
+    const BoltShearCheck check = boltShearCheck(k_.Teksty, allBolts ? ShearBolts::All : ShearBolts::CompressedZone, r);
+    k_.Linie_V[c] = check.line;
+    if (!check.holds) k_.Sruby_ok = false;
 }
 
 }  // namespace morvo

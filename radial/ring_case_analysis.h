@@ -12,7 +12,8 @@ class RingCaseAnalysis {
 public:
     RingCaseAnalysis(MorvoKOK& k, const RingSection& ring) : k_(k), ring_(ring) {}
 
-    // Analyses case k.Nr_przyp. False when the ring has no equilibrium under the case.
+    // Analyses case k.Nr_przyp. False when the ring has no equilibrium under the case. A
+    // horizontal force the bolts do not carry clears k.Sruby_ok.
     bool Oblicz_przypadek();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "calc/design_values.h"
 #include "common/file_messages.h"
+#include "common/input_handlers.h"
 #include "common/messages.h"
 #include "format/number_format.h"
 #include "radial/ring_case_analysis.h"
@@ -53,6 +54,7 @@ struct Morvo3OK::RingInput {
     Integer Nrstali = 0;
     AnchorSteelStrength steel;
     Integer page = 0;
+    Double n_Eb = 0;
     MorvoKOK::Slots<Single, MorvoKOK::kMaxCases> N{}, M{}, V{};
 };
 
@@ -97,6 +99,15 @@ std::optional<double> Morvo3OK::fieldNumber(const TextBox& field, const FieldRan
         return std::nullopt;
     }
     return value;
+}
+
+// The ratio Es/Eb the form shows, checked as the main program checks its own: n_Eb as it is
+// while the field shows it (a computed n is not rounded), else the number typed.
+std::optional<Double> Morvo3OK::modularRatio()
+{
+    const auto typed = acceptedNumber(Text2.Text, kModularRatioRange, s_.messageBox, kTitle);
+    if (typed && Text2.Text == formatNumber(k.n_Eb, "###.##")) return k.n_Eb;
+    return typed;
 }
 
 std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
@@ -155,6 +166,9 @@ std::optional<Morvo3OK::RingInput> Morvo3OK::checkInput()
         return std::nullopt;
     }
     in.page = toInteger(*page);
+    const auto n = modularRatio();
+    if (!n) return std::nullopt;
+    in.n_Eb = *n;
     if (k.Liczba_przyp < 1) {
         s_.messageBox.show(stop("Podaj liczbę przypadków obciążenia (od 1 do 6)!"));
         return std::nullopt;
@@ -190,6 +204,7 @@ void Morvo3OK::setInput(const RingInput& in)
     k.Ile_dobor = k.Typ_kotwy = 0;
     k.Linie_dobor.fill("");
     k.Strona = in.page;
+    k.n_Eb = in.n_Eb;
     if (k.Nrbetonu >= 1 && k.Nrbetonu <= cmbBeton.ListCount()) k.Klasa_bet = cmbBeton.List()[k.Nrbetonu - 1];
 
     k.R_zewn = in.Rz;

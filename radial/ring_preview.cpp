@@ -23,6 +23,10 @@ double fieldValue(const TextBox& field)
     return *value;
 }
 
+// One or two bolts: fewer than the ring takes, but also the first digit of 10 to 29 bolts being
+// typed, which the preview passes over and the field tells when it is left.
+bool fewBolts(double count) { return count >= 1 && count < kRingBoltCountRange.low; }
+
 double divide(double dividend, double divisor)
 {
     if (divisor == 0) throw RuntimeError(ErrorCode::DivisionByZero);
@@ -47,6 +51,13 @@ void Morvo3OK::Rysuj_P1()
     }
 }
 
+void Morvo3OK::Text12_LostFocus()
+{
+    const auto count = parseNumber(Text12.Text);
+    if (count && fewBolts(std::nearbyint(*count)))
+        s_.messageBox.show(Message(kRingBoltCountRange.message(), MsgIcon::Exclamation));
+}
+
 // Draws from the fields alone: an outer radius or a bolt count the ring cannot have is told with
 // the field's range, and nothing shown here replaces the last usable ring of the settings.
 void Morvo3OK::drawRing()
@@ -55,12 +66,12 @@ void Morvo3OK::drawRing()
     const double Rw = toSingle(fieldValue(Text4));
     const double R = toSingle(fieldValue(Text11));
     const double boltCount = std::nearbyint(fieldValue(Text12));  // rounded as toInteger rounds
-    for (const auto& [value, range] : {std::pair{Rz, kRingRadiusRange}, {boltCount, kRingBoltCountRange}}) {
-        if (!range.contains(value)) {
-            s_.messageBox.show(Message(range.message(), MsgIcon::Exclamation));
-            return;
-        }
-    }
+    const auto refused = [this](const FieldRange& range, double value) {
+        if (range.contains(value)) return false;
+        s_.messageBox.show(Message(range.message(), MsgIcon::Exclamation));
+        return true;
+    };
+    if (refused(kRingRadiusRange, Rz) || fewBolts(boltCount) || refused(kRingBoltCountRange, boltCount)) return;
     const int bolts = toInteger(boltCount);
 
     Canvas& c = Picture1.canvas();

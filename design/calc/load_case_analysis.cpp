@@ -206,6 +206,7 @@ void LoadCaseAnalysis::checkConcrete(int loadCase)
         k_.Omega_txt[k_.Nr_omega] = " = " + formatNumber(s / k_.Rb, "#0.0##");
     } else {
         appendToLastLine(k_.Teksty[4]);
+        k_.Sruby_ok = false;
     }
 }
 
@@ -227,11 +228,13 @@ void LoadCaseAnalysis::checkHorizontalForce(int loadCase, bool wholePlate)
     }
     // Without a bolt to carry it the force is not carried at all.
     const double tau = area > 0 ? V / area * 10 : std::numeric_limits<double>::infinity();
-    if (k_.Tryb_sru == 0)
-        addLine(boltShearLine(k_.Teksty, ShearBolts::All,
-                              std::pow(tensionStress / k_.Stal_ft, 2) + std::pow(tau / k_.Stal_fv, 2)));
-    else
-        addLine(boltShearLine(k_.Teksty, ShearBolts::CompressedZone, tau / k_.Stal_fv));
+    const BoltShearCheck check =
+        k_.Tryb_sru == 0
+            ? boltShearCheck(k_.Teksty, ShearBolts::All,
+                             std::pow(tensionStress / k_.Stal_ft, 2) + std::pow(tau / k_.Stal_fv, 2))
+            : boltShearCheck(k_.Teksty, ShearBolts::CompressedZone, tau / k_.Stal_fv);
+    addLine(check.line);
+    if (!check.holds) k_.Sruby_ok = false;
 }
 
 void LoadCaseAnalysis::addLine(const std::string& line)

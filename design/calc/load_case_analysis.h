@@ -18,7 +18,8 @@ class LoadCaseAnalysis {
 public:
     LoadCaseAnalysis(MorvoK& k, MessageBox& messages);
 
-    // Analyses case k.Nr_przyp and appends its result lines.
+    // Analyses case k.Nr_przyp and appends its result lines. A bolt stress above fd, a concrete
+    // stress above 2 Rb and a horizontal force the bolts do not carry clear k.Sruby_ok.
     void Oblicz_przypadek();
 
     // A case ended without a solution; no results window may open.

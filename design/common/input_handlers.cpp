@@ -6,6 +6,7 @@
 #include "runtime/conversions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvo {
 
@@ -21,6 +22,21 @@ void Jezyk_Click(int index, Integer& Jezyk, Integer Jezyk_wczytany, const std::f
 }
 
 void optRTF_Click(int index, Integer& Tryb_RTF) { Tryb_RTF = static_cast<Integer>(index); }
+
+std::optional<double> acceptedNumber(std::string_view text, const FieldRange& range, MessageBox& messages,
+                                     const std::string& title)
+{
+    const auto value = parseNumber(text);
+    if (!value || !std::isfinite(*value)) {
+        messages.show(Message(kNotANumber, MsgIcon::Critical, title));
+        return std::nullopt;
+    }
+    if (!range.contains(*value)) {
+        messages.show(Message(range.message(), MsgIcon::Critical, title));
+        return std::nullopt;
+    }
+    return value;
+}
 
 void Wsp_n_Click(int index, Integer& Tryb_n, const std::function<void()>& Ustaw_n_obliczone,
                  const std::function<void()>& Okno_wsp_n)

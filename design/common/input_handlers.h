@@ -1,11 +1,15 @@
 #pragma once
 
+#include "common/input_ranges.h"
 #include "dialogs/message_box.h"
 #include "forms/controls.h"
 #include "runtime/basic_types.h"
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace morvo {
 
@@ -37,5 +41,10 @@ void optRTF_Click(int index, Integer& Tryb_RTF);
 // shown so. Any other text is refused with a message, the field's range when it is a number,
 // and the field shows the count held. False when refused.
 bool takeCaseCount(TextBox& Text1, Integer& Liczba_przyp, MessageBox& messages, MsgIcon icon);
+
+// The number a typed text gives when it lies in the range. Otherwise the user is told, in a box
+// with the title given, that the text is not a number or the range, and nothing is given.
+std::optional<double> acceptedNumber(std::string_view text, const FieldRange& range, MessageBox& messages,
+                                     const std::string& title);
 
 }  // namespace morvo

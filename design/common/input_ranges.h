@@ -28,7 +28,9 @@ inline constexpr FieldRange kShearXRange{"Vx [kN]", -100000, 100000};
 inline constexpr FieldRange kShearYRange{"Vy [kN]", -100000, 100000};
 // The ring program's outer radius, bolt count and loads; N must press on the ring.
 inline constexpr FieldRange kRingRadiusRange{"Promień zewnętrzny pierścienia (Rz) mm", 25, 5000};
-inline constexpr FieldRange kRingBoltCountRange{"Liczba śrub na obwodzie", 1, 50};
+// From three bolts on, the bolt farthest from the compressed edge is the worst direction of the
+// moment, which the ring analysis takes.
+inline constexpr FieldRange kRingBoltCountRange{"Liczba śrub na obwodzie", 3, 50};
 inline constexpr FieldRange kRingAxialForceRange{"N [kN]", 0, 100000, true};
 inline constexpr FieldRange kRingMomentRange{"M [kNm]", -100000, 100000};
 inline constexpr FieldRange kRingShearRange{"V [kN]", -100000, 100000};

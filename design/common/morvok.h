@@ -94,8 +94,8 @@ struct MorvoK {
     Integer Nr_omega = 0;
     Single Max_sigb = 0, Max_sigs = 0, Max_S = 0;         // MPa, MPa, kN
     Integer Nr_max_S = 0;
-    bool Sruby_ok = false;
-    bool Wynik_jest = false;
+    bool Sruby_ok = false;    // no check of the bolts, the concrete or the horizontal force failed
+    bool Wynik_jest = false;  // the results can size the plate
     std::array<std::string, 44> Linie_blachy;
     Integer Ile_blachy = 0;
     std::array<Integer, 9> Blacha_t{};                    // mm per plate case 1..8

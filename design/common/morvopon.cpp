@@ -1,7 +1,7 @@
 #include "common/morvopon.h"
 
+#include "common/input_handlers.h"
 #include "common/input_ranges.h"
-#include "common/messages.h"
 #include "common/modular_ratio.h"
 #include "common/shared_procedures.h"
 #include "format/number_format.h"
@@ -78,11 +78,8 @@ std::optional<Double> MorvoPon::askOwnValue()
                                                      "Stosunek współczynników sztywności",
                                                      asText(current)));
     if (!answer || answer->empty()) return kRecommendedRatio;
-    const auto value = parseNumber(*answer);
-    if (!value || !kModularRatioRange.contains(*value)) {
-        s_.messageBox.show(Message(value ? kModularRatioRange.message() : kNotANumber, MsgIcon::Critical));
-        return std::nullopt;
-    }
+    const auto value = acceptedNumber(*answer, kModularRatioRange, s_.messageBox, {});
+    if (!value) return std::nullopt;
     return held(*value);
 }
 

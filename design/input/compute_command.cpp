@@ -6,6 +6,7 @@
 #include "calc/load_case_analysis.h"
 #include "canvas/picture_renderer.h"
 #include "common/file_messages.h"
+#include "common/input_handlers.h"
 #include "common/input_ranges.h"
 #include "common/messages.h"
 #include "common/report_files.h"
@@ -14,7 +15,6 @@
 #include "text/text_file.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace morvo {
 
@@ -52,19 +52,9 @@ void Morvo3::cmdOblicz_Click()
     if (!analysis.Brak_rozwiazania()) openResults_();
 }
 
-// The number a field holds, if it lies in the field's range; nothing after telling the user.
 std::optional<double> Morvo3::fieldNumber(const TextBox& field, const FieldRange& range, const std::string& title)
 {
-    const auto value = parseNumber(field.Text);
-    if (!value || !std::isfinite(*value)) {
-        s_.messageBox.show(stop(kNotANumber, title));
-        return std::nullopt;
-    }
-    if (!range.contains(*value)) {
-        s_.messageBox.show(stop(range.message(), title));
-        return std::nullopt;
-    }
-    return value;
+    return acceptedNumber(field.Text, range, s_.messageBox, title);
 }
 
 // Every check of the input, before anything of the previous results changes.

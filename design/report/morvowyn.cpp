@@ -1,6 +1,7 @@
 #include "report/morvowyn.h"
 
 #include "canvas/picture_renderer.h"
+#include "common/check_verdict.h"
 #include "common/file_messages.h"
 #include "common/messages.h"
 #include "common/print_result.h"
@@ -93,7 +94,7 @@ void MorvoWyn::Form_Load()
     buildReportBlocks(report, k, steel < steels.size() ? steels[steel] : std::string());
     setRtfEntry(mnuZapiszrtf, k.Tryb_RTF);
     inputForm_.Hide();
-    setStatusPanel(kCheckPanel, k.Sruby_ok && k.Wynik_jest ? "OK" : " Przekroczone naprezenia !! ");
+    setStatusPanel(kCheckPanel, checkStatus(checksHold(k.Sruby_ok, k.Wynik_jest)));
     setStatusPanel(kPageNumberPanel, " Strona " + std::to_string(k.Strona));
     setStatusPanel(kProjectPanel, k.Naz_proj);
     setStatusPanel(kFootingPanel, report.Ozn_stopy);
@@ -227,7 +228,7 @@ void MorvoWyn::StatusBar1_PanelClick(int panel)
 void MorvoWyn::mnuDalsze_obl_Click()
 {
     mnuGrub_blachy.Enabled = k.Wynik_jest && k.Ile_blachy == 0;
-    mnuDobor_kotwy.Enabled = k.Sruby_ok && k.Ile_dobor == 0;
+    mnuDobor_kotwy.Enabled = checksHold(k.Sruby_ok, k.Wynik_jest) && k.Ile_dobor == 0;
 }
 
 // The dialog leaves its block and sketches, or nothing; the report is written and shown anew.

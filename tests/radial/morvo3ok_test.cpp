@@ -142,13 +142,46 @@ TEST_F(Morvo3OKTest, ThePreviewTellsAFieldThatIsNoNumberOrOutsideItsRange)
     f.selectTab(f.SSTab1, 1);
     f.edit(f.Text3, "600");
     f.selectTab(f.SSTab1, 3);
-    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50");
+    messages.expect("Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50");
     f.edit(f.Text12, "0");
     EXPECT_TRUE(messages.allShown());
     EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
     // An emptied field being typed draws nothing and says nothing.
     f.edit(f.Text12, "");
     EXPECT_TRUE(f.Picture1.canvas().drawing().empty());
+}
+
+// One or two bolts are refused with the range when the field is left; while typed they may begin
+// 10 to 29 bolts, so the preview passes over them without a word. A refused count is not stored
+// at exit.
+TEST_F(Morvo3OKTest, TheBoltCountFieldTakesThreeToFiftyBolts)
+{
+    constexpr const char* kRange = "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50";
+    Morvo3OK& f = start();
+    f.selectTab(f.SSTab1, 3);
+    for (const char* refused : {"1", "2"}) {
+        const std::size_t told = messages.shown().size();
+        f.edit(f.Text12, refused);
+        EXPECT_EQ(messages.shown().size(), told) << refused;
+        EXPECT_TRUE(f.Picture1.canvas().drawing().empty()) << refused;
+        messages.expect(kRange);
+        leave(f.Text12);
+        EXPECT_TRUE(messages.allShown()) << refused;
+    }
+    f.edit(f.Text12, "1");
+    f.edit(f.Text12, "12");
+    EXPECT_EQ(circles(f.Picture1).size(), 3u + 12u);
+    f.edit(f.Text12, "3");
+    EXPECT_EQ(circles(f.Picture1).size(), 3u + 3u);
+    leave(f.Text12);
+    EXPECT_EQ(messages.shown().size(), 2u);
+    f.edit(f.Text12, "2");
+    messages.expect(kRange);
+    f.click(f.cmdKoniec);
+    EXPECT_TRUE(messages.allShown());
+    MorvoKOK stored;
+    Czytaj_konfiguracje(stored, dir.path());
+    EXPECT_EQ(stored.Liczba_srub, 8);
 }
 
 // The ring of the settings example: Rz 1500, Rw 900, bolt circle 1200, eight 30 mm bolts.

@@ -1,10 +1,12 @@
 #include "common/messages.h"
 #include "dialogs/scripted_help_viewer.h"
 #include "dialogs/scripted_output_dialogs.h"
+#include "forms/form_instance.h"
 #include "radial/morvowynok.h"
 #include "radial/ring_exports.h"
 #include "radial/ring_page_description.h"
 #include "report/artwork.h"
+#include "ring_form_input.h"
 #include "ring_report_fixture.h"
 #include "support/fake_print_utility.h"
 #include "support/format_locale_guard.h"
@@ -12,6 +14,7 @@
 #include "support/menu_keys.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
+#include "support/verdict_case.h"
 #include "text/text_file.h"
 #include "wordproc/rtf_word_processor.h"
 
@@ -120,6 +123,93 @@ TEST_F(RingResultsWindow, AFailedCheckTurnsTheStatusAndKeepsTheAnchorSelectionDi
         EXPECT_EQ(w.StatusBar1.Panels[2].Text, " Przekroczone naprezenia !! ");
         EXPECT_FALSE(w.mnuDobor_kotwy.Enabled);
     }
+}
+
+// A ring of Rz 600, Rw 300 mm with eight M24 bolts of St3S (fd 205, ft 191.25, fv 168.75 MPa) on
+// R 450 mm, B20 of a reinforced footing (Rb 10.6 MPa), one load case N, M, V computed through the
+// input form with the horizontal force carried by all bolts (mode 0) or by those of the
+// compressed zone (mode 1).
+class RingComputed : public ::testing::Test, protected test::ScriptedServices<> {
+protected:
+    RingComputed()
+    {
+        for (const char* texts : {"Morvopl.txt", "Morvoplok.txt"})
+            fs::create_symlink(fs::path(MORVO_PROGRAM_DIR) / texts, dir / texts);
+        display.show(input);
+    }
+
+    MorvoWynOK& compute(Integer mode, const char* N, const char* M, const char* V)
+    {
+        test::enterRing(input, {{N, M, V}}, 3);
+        input.selectTab(input.SSTab1, 0);
+        input.click(input.optHsruby[mode]);
+        inputs.expect(kLabelPrompt, "S-1");
+        input.click(input.cmdOblicz);
+        return window.get();
+    }
+
+    test::TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    test::FakePrintServices print{forms, dir.path(), kRingCommandFiles};
+    MorvoKOK k;
+    Morvo3OK input{k, forms, dir.path(), [this] { display.show(window.get()); }};
+    FormInstance<MorvoWynOK> window{[this] { return std::make_unique<MorvoWynOK>(k, print.results, input, dir.path()); }};
+};
+
+// The status reads "OK" and the anchor is offered only when no check of the report failed. Cases
+// with e = M / N = 5 cm lie within the kern (120 / 8 x 1.25 = 18.75 cm): no bolt is in tension and
+// every bolt carries V: τ = V / (8 x 3.53 cm²), so τ / fv = V / 476.55 kN and the all-bolts
+// interaction is (V / 476.55 kN)². From 0.3 N on the bolts carry V.
+const test::VerdictCase kRingVerdicts[] = {
+    {"passing, compressed zone", 1, "1000", "50", "300", "ścinanie zapewniona", true},   // 0.630
+    {"passing, all bolts", 0, "1000", "50", "300", "ścinaniem spełniony", true},         // 0.396
+    // The concrete's resultant lies within 600 mm of the centre, the tension bolts within 450 mm
+    // on the other side: M = N x_c + ΣT (x_c - x_t) gives ΣT >= (800 - 100 x 0.6) / 1.05 = 705 kN,
+    // at least 705 / (8 x 3.53 cm²) = 250 MPa in the farthest bolt.
+    {"bolt above fd", 0, "100", "800", "0", "> fd", false},
+    // σ >= N / A = 30000 kN / π (600² - 300²) mm² = 35.4 MPa > 2 Rb = 21.2 MPa.
+    {"concrete above 2 Rb", 1, "30000", "50", "0", "> 2 Rb", false},
+    {"shear in the band, compressed zone", 1, "1000", "50", "486", "przekroczona o 2.0%", false},  // 1.020
+    {"shear in the band, all bolts", 0, "1000", "50", "481", "przekroczony o 1.9%", false},        // 1.019
+    {"shear beyond, compressed zone", 1, "1000", "50", "530", "przekroczona!", false},           // 1.112
+    {"shear beyond, all bolts", 0, "1000", "50", "530", "niespełniony!", false},                 // 1.237
+    // e = 50 cm: bolts in tension; the shear term alone is (1000 / 476.55)² = 4.40, and fewer
+    // bolts in the compressed zone carry the force harder still.
+    {"tension with shear beyond, all bolts", 0, "100", "50", "1000", "niespełniony!", false},
+    {"shear beyond, partly compressed zone", 1, "100", "50", "1000", "przekroczona!", false},
+    // 0.3 N = 600 kN > V: friction, though the bolts would not carry 590 kN (1.24).
+    {"friction", 1, "2000", "100", "590", "przez tarcie", true},
+    {"friction, all bolts", 0, "2000", "100", "590", "przez tarcie", true},
+};
+
+TEST_F(RingComputed, TheStatusAndTheAnchorSelectionFollowEveryCheckOfTheReport)
+{
+    for (const test::VerdictCase& c : kRingVerdicts) {
+        SCOPED_TRACE(c.name);
+        MorvoWynOK& w = compute(c.mode, c.N, c.M, c.V);
+        ASSERT_TRUE(messages.allShown());
+        ASSERT_FLOAT_EQ(k.Rb, 10.6f);
+        ASSERT_EQ(k.Stal_fd, 205);
+        ASSERT_EQ(k.Stal_fv, 168.75f);
+        const std::string lines = w.report.Wyn_sruba[1] + "\n" + w.report.Wyn_beton[1] + "\n" + k.Linie_V[1];
+        test::expectVerdict(c, lines, w.StatusBar1.Panels[2].Text, w.mnuDobor_kotwy.Enabled);
+        w.menuClick(w.mnuPowrot);
+    }
+}
+
+// "Podany przez użytkownika", 7.5 typed into "Es/Eb:" and the computation started at once: the
+// ratio computed and reported is the one the form shows.
+TEST_F(RingComputed, ARatioTypedIntoTheFieldIsTheOneComputedAndReported)
+{
+    input.selectTab(input.SSTab1, 0);
+    display.expectModal("MorvoPon", [](Form& dialog) { dialog.click(static_cast<MorvoPon&>(dialog).cmdn[0]); });
+    input.click(input.Wsp_n[1]);
+    input.selectTab(input.SSTab1, 1);
+    input.edit(input.Text2, "7.5");
+    MorvoWynOK& w = compute(0, "500", "300", "0");
+    ASSERT_TRUE(messages.allShown());
+    EXPECT_EQ(k.n_Eb, 7.5);
+    EXPECT_TRUE(w.report.Dane_lin[3].ends_with("E/Eb = 7.5")) << w.report.Dane_lin[3];
 }
 
 TEST_F(RingResultsWindow, AUtilityThatCannotStartIsToldAndTheWindowStaysUsable)

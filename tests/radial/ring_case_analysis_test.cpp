@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         HorizontalCase{"ThreeTenthsOfNGoesToTheBolts", 0, 100, 0, 30, "T50", true},
         HorizontalCase{"NegativeShearLikePositive", 0, 100, 0, -30, "T50", true},
         // Within the kern no bolt is in tension: the ratio is (τ / fv)² alone.
-        HorizontalCase{"RatioOneExactly", 0, 1000, 0, kFullShear, "T510.0%", true},
-        HorizontalCase{"AllBoltsExceededKeepsTheStatus", 0, 1000, 0, 1.1f * kFullShear, "T52", true},
+        // A ratio of 1 is exceeded by 0.0 %: the check fails in either mode.
+        HorizontalCase{"RatioOneExactly", 0, 1000, 0, kFullShear, "T510.0%", false},
+        HorizontalCase{"AllBoltsExceeded", 0, 1000, 0, 1.1f * kFullShear, "T52", false},
         // Within the kern every bolt lies in the compressed zone.
         HorizontalCase{"CompressedZoneWithinTheKern", 1, 1000, 0, 0.9f * kFullShear, "T47", true},
         HorizontalCase{"CompressedZoneFivePercent", 1, 1000, 0, 1.05f * kFullShear, "T485.0%", false},
@@ -98,7 +99,7 @@ TEST_F(RingCaseAnalysisTest, TheTensionTermDecidesTheShearInteraction)
     EXPECT_NEAR(k.Sig_s[1] / kKgCm2PerMpa, boltStress, 1e-5 * boltStress);
     EXPECT_NEAR(k.Os_a[1], axis.d, 1e-5 * k.Rz_cm);
     EXPECT_EQ(k.Linie_V[1], "T512.5%");
-    EXPECT_TRUE(k.Sruby_ok);
+    EXPECT_FALSE(k.Sruby_ok);
 }
 
 TEST_F(RingCaseAnalysisTest, NoBoltInTheCompressedZoneCarriesNoShear)

@@ -183,11 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Śruby M24 nie mieszczą się na pierścieniu: jego szerokość Rz - Rw = 1 mm jest mniejsza od ich "
                 "średnicy!", "Morvo 2005"},
         Refusal{"HalfABolt", {"600", "300", "450", "0.5", 3}, "300",
-                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50", "Morvo 2005"},
+        // One or two bolts: bolt 1 on the axis is not the worst direction of the moment.
+        Refusal{"OneBolt", {"600", "300", "450", "1", 3}, "300",
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50", "Morvo 2005"},
+        Refusal{"TwoBolts", {"600", "300", "450", "2", 3}, "300",
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50", "Morvo 2005"},
         Refusal{"NoBolts", {"600", "300", "450", "0", 3}, "300",
-                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50", "Morvo 2005"},
         Refusal{"FiftyOneBolts", {"5000", "300", "4500", "51", 0}, "300",
-                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 1 do 50", "Morvo 2005"},
+                "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50", "Morvo 2005"},
         Refusal{"SpacingBelowTwoDiameters", {"600", "0", "100", "8", 6}, "300", "Za mały rozstaw śrub!", "UWAGA:"},
         Refusal{"NoSuchBoltOfTheSteel", {"2000", "300", "1000", "8", 7}, "300",
                 "Norma nie przewiduje takich śrub", "Morvo 2005"},
@@ -261,6 +266,78 @@ TEST_F(RingComputeTest, ABoltCircleFromTheSettingsFileIsCheckedAtTheComputation)
         EXPECT_EQ(resultsOpened, 0);
     }
 }
+
+// A settings file may hold one or two bolts: the field shows the count, the computation refuses
+// it; three bolts are computed.
+TEST_F(RingComputeTest, ABoltCountFromTheSettingsFileIsShownAndRefusedBelowThree)
+{
+    constexpr const char* kRange = "Pole „Liczba śrub na obwodzie” przyjmuje wartości od 3 do 50";
+    for (const Integer bolts : {1, 2, 3}) {
+        SCOPED_TRACE(bolts);
+        MorvoKOK settings;
+        Czytaj_konfiguracje(settings, dir.path());
+        settings.Liczba_srub = bolts;
+        writeRingSettings(settings, dir.path());
+        k = MorvoKOK{};
+        resultsOpened = 0;
+        Morvo3OK& f = start();
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(f.Text12.Text, std::to_string(bolts));
+        EXPECT_EQ(f.Picture1.canvas().drawing().empty(), bolts < 3);
+        if (bolts < 3) messages.expect(kRange);
+        compute();
+        ASSERT_TRUE(messages.allShown());
+        EXPECT_EQ(resultsOpened, bolts < 3 ? 0 : 1);
+    }
+}
+
+struct TypedRatio {
+    const char* name;
+    const char* typed;
+    const char* message;  // nullptr: computed with the ratio typed
+};
+
+class ATypedRatio : public RingComputeTest, public ::testing::WithParamInterface<TypedRatio> {};
+
+// "Podany przez użytkownika" chosen (n = 6), a ratio typed into "Es/Eb:" and the computation
+// started at once: the ratio typed is computed, kept for the next start, or refused as the main
+// program refuses it, with nothing computed.
+TEST_P(ATypedRatio, IsCheckedAndComputedAtOnce)
+{
+    const TypedRatio& t = GetParam();
+    Morvo3OK& f = startWith(kRing, {{"500", "300", "0"}});
+    f.selectTab(f.SSTab1, 0);
+    display.expectModal("MorvoPon", [](Form& dialog) { dialog.click(static_cast<MorvoPon&>(dialog).cmdn[0]); });
+    f.click(f.Wsp_n[1]);
+    f.selectTab(f.SSTab1, 1);
+    f.edit(f.Text2, t.typed);
+    if (t.message) messages.expect(t.message);
+    compute();
+    ASSERT_TRUE(messages.allShown());
+    if (t.message) {
+        EXPECT_EQ(messages.shown().back().title, "Morvo 2005");
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(resultsOpened, 0);
+        EXPECT_EQ(k.n_Eb, 6);
+        return;
+    }
+    EXPECT_EQ(resultsOpened, 1);
+    EXPECT_EQ(k.n_Eb, 7.5);
+    f.click(f.cmdKoniec);
+    MorvoKOK stored;
+    Czytaj_konfiguracje(stored, dir.path());
+    EXPECT_EQ(stored.Tryb_n, 1);
+    EXPECT_EQ(stored.n_Eb, 7.5);
+}
+
+constexpr const char* kRatioRange = "Pole „Es/Eb” przyjmuje wartości od 1 do 50";
+
+INSTANTIATE_TEST_SUITE_P(RingCompute, ATypedRatio,
+                         ::testing::Values(TypedRatio{"SevenAndAHalf", "7.5", nullptr},
+                                           TypedRatio{"NoNumber", "abc", kNotANumberText},
+                                           TypedRatio{"Zero", "0", kRatioRange},
+                                           TypedRatio{"Negative", "-5", kRatioRange}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SteelBand {
     int steel;      // list position 0..5

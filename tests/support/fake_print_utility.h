@@ -2,10 +2,14 @@
 
 #include "device/clipboard/clipboard_store.h"
 #include "device/metafile_pictures.h"
+#include "dialogs/scripted_help_viewer.h"
+#include "dialogs/scripted_output_dialogs.h"
 #include "process/program_runner.h"
 #include "report/print_job.h"
+#include "report/print_runs.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
+#include "wordproc/rtf_word_processor.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,22 @@ public:
         picture.at(10, 10) = {0, 0, 0};
         return picture;
     }
+};
+
+// A results window's services with the fake utility in dir, its help and save dialogs scripted.
+struct FakePrintServices {
+    FakePrintServices(const FormServices& forms, const std::filesystem::path& dir, CommandFiles files)
+        : utility(dir, std::move(files)), results{forms, utility, metafiles, help, system, saveFile, words}
+    {
+    }
+
+    FakeUtility utility;
+    FakeMetafiles metafiles;
+    ScriptedHelpViewer help;
+    SystemVersion system;
+    ScriptedSaveFileDialog saveFile{std::nullopt};
+    RtfWordProcessor words{"Arial", 8};
+    ResultsServices results;
 };
 
 }  // namespace morvo::test

@@ -2,6 +2,9 @@
 #include "dialogs/scripted_dialogs.h"
 #include "dialogs/scripted_help_viewer.h"
 #include "dialogs/scripted_output_dialogs.h"
+#include "forms/form_instance.h"
+#include "input/bolt_layout.h"
+#include "input/morvo3.h"
 #include "report/morvowyn.h"
 #include "report/page_description.h"
 #include "support/detail_dialog_answers.h"
@@ -10,7 +13,9 @@
 #include "support/format_locale_guard.h"
 #include "support/linked_file.h"
 #include "support/menu_keys.h"
+#include "support/plate_form_input.h"
 #include "support/temp_dir.h"
+#include "support/verdict_case.h"
 #include "text/text_file.h"
 #include "wordproc/rtf_word_processor.h"
 
@@ -331,6 +336,89 @@ TEST_F(ResultsWindow, EndSavesTheSettings)
     EXPECT_TRUE(std::filesystem::exists(dir / "Morvo.cfg"));
     EXPECT_TRUE(display.ended());
     EXPECT_FALSE(input.visible());
+}
+
+// A 1000 x 1000 mm plate with four M30 bolts at (±400, ±400) mm, St3S (fd 205, ft 191.25,
+// fv 168.75 MPa), B20 of a reinforced footing (Rb 10.6 MPa), one load case N, M1, Vx computed
+// through the input form with the horizontal force carried by all bolts (mode 0) or by those of
+// the compressed zone (mode 1).
+class ComputedDesign : public ::testing::Test, protected test::ScriptedServices<> {
+protected:
+    ComputedDesign()
+    {
+        std::filesystem::create_symlink(std::filesystem::path(MORVO_PROGRAM_DIR) / "Morvopl.txt", dir / "Morvopl.txt");
+        display.show(input);
+        input.Text3.Text = "1000";
+        input.Text4.Text = "1000";
+        addBolts(k, BoltPattern::Four, 400, 400, 30);
+    }
+
+    MorvoWyn& compute(Integer mode, const char* N, const char* M1, const char* Vx)
+    {
+        input.selectTab(input.SSTab1, 0);
+        input.click(input.optHsruby[mode]);
+        test::enterLoads(input, {{N, M1, "0", Vx, "0"}});
+        inputs.expect("Podaj oznaczenie stopy (max 32 znaki)", "S-1");
+        input.click(input.cmdOblicz);
+        return window.get();
+    }
+
+    std::string caseLines() const
+    {
+        std::string lines;
+        for (int i = 1; i <= k.Ile_wyn; ++i) lines += k.Linie_wyn[i] + "\n";
+        return lines;
+    }
+
+    TempDir dir;
+    test::FormatLocaleGuard locale{test::pointLocale()};
+    test::FakePrintServices print{forms, dir.path(), kMainCommandFiles};
+    MorvoK k;
+    Morvo3 input{k, forms, dir.path(), [this] { display.show(window.get()); }};
+    FormInstance<MorvoWyn> window{
+        [this] { return std::make_unique<MorvoWyn>(k, print.results, input, input.cmbStal, dir.path()); }};
+};
+
+// The status reads "OK" and the anchor is offered only when no check of the report failed; M is
+// M1 and V is Vx. Cases with e = M1 / N = 5 cm lie within the core (1000 / 6 = 16.7 cm): the whole plate is compressed,
+// no bolt is in tension, and every bolt carries V: τ = V / (4 x 5.61 cm²), so τ / fv = V / 378.675 kN
+// and the all-bolts interaction is (V / 378.675 kN)². From 0.3 N on the bolts carry V.
+const test::VerdictCase kVerdicts[] = {
+    {"passing, compressed zone", 1, "1000", "50", "300", "ścinanie zapewniona", true},        // 0.792
+    {"passing, all bolts", 0, "1000", "50", "300", "ścinaniem spełniony", true},              // 0.628
+    // The concrete's resultant lies within 500 mm of the centre, the tension bolts 400 mm on
+    // the other side: M1 = N x_c + ΣT (x_c - x_t) gives ΣT >= (600 - 100 x 0.5) / 0.9 = 611 kN,
+    // at least 611 / (4 x 5.61 cm²) = 272 MPa in one bolt.
+    {"bolt above fd", 1, "100", "600", "0", "> fd", false},
+    // σ >= N / A = 30 MPa > 2 Rb = 21.2 MPa.
+    {"concrete above 2 Rb", 0, "30000", "50", "0", "> 2 Rb", false},
+    {"shear in the band, compressed zone", 1, "1000", "50", "386", "przekroczona o 1.9%", false},  // 1.019
+    {"shear in the band, all bolts", 0, "1000", "50", "382", "przekroczony o 1.8%", false},         // 1.018
+    {"shear beyond, compressed zone", 1, "1000", "50", "420", "przekroczona!", false},            // 1.109
+    {"shear beyond, all bolts", 0, "1000", "50", "420", "niespełniony!", false},                  // 1.230
+    // e = 50 cm: bolts in tension; the shear term alone is (1000 / 378.675)² = 6.97, and fewer
+    // bolts in the compressed zone carry the force harder still.
+    {"tension with shear beyond, all bolts", 0, "100", "50", "1000", "niespełniony!", false},
+    {"shear beyond, partly compressed zone", 1, "100", "50", "1000", "przekroczona!", false},
+    // 0.3 N = 600 kN > V: friction, though the bolts would not carry 590 kN (1.56).
+    {"friction", 1, "2000", "100", "590", "przez tarcie", true},
+    {"friction, all bolts", 0, "2000", "100", "590", "przez tarcie", true},
+};
+
+TEST_F(ComputedDesign, TheStatusAndTheAnchorSelectionFollowEveryCheckOfTheReport)
+{
+    for (const test::VerdictCase& c : kVerdicts) {
+        SCOPED_TRACE(c.name);
+        MorvoWyn& w = compute(c.mode, c.N, c.M, c.V);
+        ASSERT_TRUE(messages.allShown());
+        ASSERT_FLOAT_EQ(k.Rb, 10.6f);
+        ASSERT_EQ(k.Stal_fd, 205);
+        ASSERT_EQ(k.Stal_fv, 168.75f);
+        w.menuClick(w.mnuDalsze_obl);
+        test::expectVerdict(c, caseLines(), w.StatusBar1.Panels[2].Text, w.mnuDobor_kotwy.Enabled);
+        EXPECT_TRUE(w.mnuGrub_blachy.Enabled);  // the plate is sized whatever the checks say
+        w.menuClick(w.mnuPowrot);
+    }
 }
 
 // The menus of the bar answer to Alt keys of their own: Alt+P opens "Plik" however often it is
