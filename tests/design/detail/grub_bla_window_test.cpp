@@ -120,22 +120,24 @@ TEST_F(PlateDialogWindow, ReturnInACaseFieldComputesTheCaseAndOnlyOkEndsTheDialo
 }
 
 // Return in the plate steel's list or the accepted thickness, below the pages, computes no case
-// (neither the page shown nor any other, each of which would compute with its fields as they
-// stand) and writes no block.
+// whichever page is shown (each case would compute with its fields as they stand: case 1, computed
+// already, to another thickness) and writes no block.
 TEST_F(PlateDialogWindow, ReturnOutsideTheCasePagesComputesNoCase)
 {
-    for (const CaseInput& c : caseInputs())
+    const auto cases = caseInputs();
+    for (const CaseInput& c : cases)
         for (const auto& [box, text] : c.fields) d.edit(*box, text);
-    d.edit(d.Text1[0], "300");  // case 1 computed again would give another thickness
-    d.selectTab(d.SSTab1, static_cast<Integer>(d.cmdOblicz2.Page));
     ASSERT_TRUE(d.Text4.Visible);
     const auto results = k.Blacha_t;
-    for (Control* outside : std::initializer_list<Control*>{&d.cmbStalb, &d.Text4}) {
-        SCOPED_TRACE(outside->Name);
-        pressReturnIn(*outside);
-        ASSERT_TRUE(d.visible());
-        EXPECT_EQ(k.Blacha_t, results);
-        EXPECT_EQ(k.Ile_blachy, 0);
+    for (const CaseInput& c : cases) {
+        d.selectTab(d.SSTab1, static_cast<Integer>(d.Label8[static_cast<std::size_t>(c.slot - 1)].Page));
+        for (Control* outside : std::initializer_list<Control*>{&d.cmbStalb, &d.Text4}) {
+            SCOPED_TRACE("case page " + std::to_string(c.slot) + ", " + outside->Name);
+            pressReturnIn(*outside);
+            ASSERT_TRUE(d.visible());
+            EXPECT_EQ(k.Blacha_t, results);
+            EXPECT_EQ(k.Ile_blachy, 0);
+        }
     }
     EXPECT_TRUE(messages.shown().empty());
 }
