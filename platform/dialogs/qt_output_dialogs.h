@@ -23,10 +23,10 @@ public:
     PrintDialogAnswer ask() override;
 };
 
-// Qt's print dialog over the printer, without what a print does not honour. On a CUPS system Qt
-// offers a page range, a set of pages and a reversed order also to a program that asks for none,
-// for the print system to pick the pages; the report goes to the queue whole and in its order,
-// so they are not shown.
+// Qt's print dialog over the printer, without the choice of pages. On a CUPS system Qt offers a
+// page range, a set of pages and a reversed order also to a program that asks for none, for the
+// print system to pick the pages; the report goes to the queue whole and in its order, so they
+// are not shown.
 class QtPrintDialogWindow : public QPrintDialog {
 public:
     explicit QtPrintDialogWindow(QPrinter& printer);
