@@ -23,6 +23,18 @@ QString nameFilter(const FileFilter& filter)
     return description + " (" + QString::fromStdString(filter.pattern) + ")";
 }
 
+// Two-sided printing as the dialog sets it; nothing for the printer's own automatic choice.
+std::optional<device::Duplex> duplexOf(QPrinter::DuplexMode mode)
+{
+    switch (mode) {
+    case QPrinter::DuplexNone: return device::Duplex::None;
+    case QPrinter::DuplexLongSide: return device::Duplex::LongSide;
+    case QPrinter::DuplexShortSide: return device::Duplex::ShortSide;
+    case QPrinter::DuplexAuto: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> QtSaveFileDialog::ask(const SaveFileRequest& request)
@@ -41,16 +53,24 @@ std::optional<std::string> QtSaveFileDialog::ask(const SaveFileRequest& request)
     return dialog.selectedFiles().first().toStdString();
 }
 
-PrintDialogAnswer QtPrintDialog::ask()
+QtPrintDialogWindow::QtPrintDialogWindow(QPrinter& printer) : QPrintDialog(&printer)
 {
-    using Outcome = PrintDialogAnswer::Outcome;
-    if (!canShowWindows()) return {Outcome::Failed, {}};
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted) return {Outcome::Cancelled, {}};
+    setOption(QAbstractPrintDialog::PrintSelection, false);
+    setOption(QAbstractPrintDialog::PrintPageRange, false);
+    setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+// Qt shows the page range again whenever the dialog is shown.
+void QtPrintDialogWindow::setVisible(bool visible)
+{
+    QPrintDialog::setVisible(visible);
+    if (!visible) return;
+    for (const char* ignored : {"gbPrintRange", "reverse"})
+        if (auto* choice = findChild<QWidget*>(ignored)) choice->hide();
+}
+
+device::PrinterChoice chosenPrinter(const QPrinter& printer)
+{
     device::PrinterChoice choice;
     choice.printerName = printer.printerName().toStdString();
     if (printer.outputFormat() == QPrinter::PdfFormat) choice.outputFile = printer.outputFileName().toStdString();
@@ -59,7 +79,18 @@ PrintDialogAnswer QtPrintDialog::ask()
                              : device::Orientation::Portrait;
     choice.copies = printer.copyCount();
     choice.collate = printer.collateCopies();
-    return {Outcome::Chosen, choice};
+    choice.duplex = duplexOf(printer.duplex());
+    return choice;
+}
+
+PrintDialogAnswer QtPrintDialog::ask()
+{
+    using Outcome = PrintDialogAnswer::Outcome;
+    if (!canShowWindows()) return {Outcome::Failed, {}};
+    QPrinter printer(QPrinter::HighResolution);
+    QtPrintDialogWindow dialog(printer);
+    if (dialog.exec() != QDialog::Accepted) return {Outcome::Cancelled, {}};
+    return {Outcome::Chosen, chosenPrinter(printer)};
 }
 
 }  // namespace morvo

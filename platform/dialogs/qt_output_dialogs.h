@@ -3,6 +3,8 @@
 #include "dialogs/print_dialog.h"
 #include "dialogs/save_file_dialog.h"
 
+#include <QPrintDialog>
+
 namespace morvo {
 
 // A window can be shown: the platform is not the offscreen or minimal one.
@@ -20,5 +22,18 @@ class QtPrintDialog : public PrintDialog {
 public:
     PrintDialogAnswer ask() override;
 };
+
+// Qt's print dialog over the printer, without the choice of pages. On a CUPS system Qt offers a
+// page range, a set of pages and a reversed order also to a program that asks for none, for the
+// print system to pick the pages; the report goes to the queue whole and in its order, so they
+// are not shown.
+class QtPrintDialogWindow : public QPrintDialog {
+public:
+    explicit QtPrintDialogWindow(QPrinter& printer);
+    void setVisible(bool visible) override;
+};
+
+// The printer as the print dialog left it: what a print job takes of it.
+device::PrinterChoice chosenPrinter(const QPrinter& printer);
 
 }  // namespace morvo

@@ -9,8 +9,12 @@
 #include <QStringList>
 #include <QThread>
 
+#include <cups/cups.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,11 +77,14 @@ public:
     // Empty when the print system runs.
     const std::string& unavailable() const { return why_; }
 
-    // A queue, enabled and accepting, that prints into the file.
-    bool addQueue(const std::string& name, const std::filesystem::path& output, bool isDefault = false)
+    // A queue, enabled and accepting, that prints into the file; with a PPD file, a printer of
+    // the options it describes.
+    bool addQueue(const std::string& name, const std::filesystem::path& output, bool isDefault = false,
+                  const std::filesystem::path& ppd = {})
     {
         QStringList arguments = {"-p", QString::fromStdString(name), "-E", "-v",
                                  QString::fromStdString("file://" + output.string())};
+        if (!ppd.empty()) arguments << "-P" << QString::fromStdString(ppd.string());
         return run("lpadmin", arguments) && (!isDefault || run({"lpadmin", "-d", QString::fromStdString(name)}));
     }
 
@@ -95,6 +102,31 @@ public:
             documents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         return documents;
+    }
+
+    // The attributes of the last job the print system took, by name, as IPP writes their values
+    // ("copies" 2, "sides" two-sided-long-edge); empty when it took none. A test that calls it
+    // links the CUPS library.
+    std::map<std::string, std::string> lastJob()
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        int last = 0;
+        for (int i = 0; i < count; ++i) last = std::max(last, jobs[i].id);
+        cupsFreeJobs(count, jobs);
+        std::map<std::string, std::string> attributes;
+        if (last == 0) return attributes;
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                     ("ipp://localhost/jobs/" + std::to_string(last)).c_str());
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+            char value[1024];
+            ippAttributeString(a, value, sizeof value);
+            if (ippGetName(a)) attributes[ippGetName(a)] = value;
+        }
+        ippDelete(response);
+        return attributes;
     }
 
     // A client command of the print system, on this print system; true when it succeeds.

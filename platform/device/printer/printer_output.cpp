@@ -48,6 +48,16 @@ std::string shownFolder(const std::filesystem::path& folder)
     return shown;
 }
 
+QPrinter::DuplexMode qtDuplex(Duplex duplex)
+{
+    switch (duplex) {
+    case Duplex::LongSide: return QPrinter::DuplexLongSide;
+    case Duplex::ShortSide: return QPrinter::DuplexShortSide;
+    case Duplex::None: break;
+    }
+    return QPrinter::DuplexNone;
+}
+
 std::string notWhole(const std::string& place)
 {
     return "Nie udało się zapisać całego wydruku w „" + place + "” (brak miejsca na dysku?) – nic nie zostało wydrukowane.";
@@ -122,6 +132,7 @@ PrinterOutput::PrinterOutput(const PrinterChoice& choice, std::filesystem::path 
                                                                                   : QPageLayout::Portrait);
     printer_->setCopyCount(choice.copies);
     printer_->setCollateCopies(choice.collate);
+    if (choice.duplex) printer_->setDuplex(qtDuplex(*choice.duplex));
 }
 
 PrinterOutput::~PrinterOutput() { abandon(); }

@@ -15,6 +15,7 @@
 #include "radial/ring_report.h"
 #include "report/artwork.h"
 #include "report/morvowyn.h"
+#include "report/page_description.h"
 #include "report/report_blocks.h"
 #include "support/detail_dialog_answers.h"
 #include "support/format_locale_guard.h"
@@ -26,9 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -84,6 +87,7 @@ std::string withoutTime(const std::string& text)
 struct Block {
     std::vector<std::string> lines;
     bool withNext = false;
+    fs::path sketch{};  // a case's sketch, which style B puts beside its lines
 };
 
 // What the checks know of one report.
@@ -290,7 +294,10 @@ private:
         int nrOmega = 1;
         for (int n = 1; n <= k.Liczba_przyp; ++n) {
             Block block{{caseCaption(k, n)}};
-            if (!k.Calk_sc[n]) block.lines.insert(block.lines.end(), {report.Opis_AB[n - 1], report.Tytuly[1]});
+            if (!k.Calk_sc[n]) {
+                block.lines.insert(block.lines.end(), {report.Opis_AB[n - 1], report.Tytuly[1]});
+                block.sketch = dir / caseSketchFileName(n);
+            }
             forEachResultLine(
                 k, n, nrOmega, [&](const std::string& line) { block.lines.push_back(line); },
                 [&](const std::string& line, const std::string&) { block.lines.push_back(line); });
@@ -477,6 +484,23 @@ void expectHeaders(const std::vector<PdfPage>& pages, const Expected& report)
     }
 }
 
+// Where a line of the body stands: its page and its row, from 0.
+struct Place {
+    std::size_t page = 0, row = 0;
+};
+
+// The first row from the place on that holds the line, on a later page below its header of
+// headerRows rows; nothing when none does.
+std::optional<Place> findLine(const std::vector<PdfPage>& pages, const std::string& line, Place from,
+                              std::size_t headerRows)
+{
+    for (std::size_t p = from.page, r = from.row; p < pages.size(); ++p, r = headerRows) {
+        while (r < pages[p].rows.size() && pages[p].rows[r].text().find(line) == std::string::npos) ++r;
+        if (r < pages[p].rows.size()) return Place{p, r};
+    }
+    return std::nullopt;
+}
+
 // Every line of every block is found below the header of a page, in the order of the report, and
 // a block stands on one page with those kept with it.
 void expectBlocksWhole(const std::vector<PdfPage>& pages, const Expected& report)
@@ -489,17 +513,14 @@ void expectBlocksWhole(const std::vector<PdfPage>& pages, const Expected& report
         for (const auto& text : block.lines) {
             const std::string line = collapsed(text);
             if (line.empty()) continue;
-            std::size_t p = page, r = row;
-            for (; p < pages.size(); ++p, r = headerRows) {
-                while (r < pages[p].rows.size() && pages[p].rows[r].text().find(line) == std::string::npos) ++r;
-                if (r < pages[p].rows.size()) break;
-            }
-            if (p == pages.size()) {
+            const auto found = findLine(pages, line, {page, row}, headerRows);
+            if (!found) {
                 ADD_FAILURE() << "not found from page " << page + 1 << " on: \"" << line << "\"";
                 continue;
             }
+            const std::size_t p = found->page;
             page = p;
-            row = r;
+            row = found->row;
             if (!keptOn) keptOn = p, keptFrom = line;
             EXPECT_EQ(p, *keptOn) << "\"" << line << "\" on page " << p + 1 << ", its block from \"" << keptFrom
                                   << "\" on page " << *keptOn + 1;
@@ -555,6 +576,55 @@ void expectBlocksBesideTheirPictures(const std::vector<PdfPage>& pages, const Ex
     }
     EXPECT_EQ(next, report.blocks.size())
         << "block not found: " << report.blocks.at(std::min(next, report.blocks.size() - 1)).lines.front();
+}
+
+// How far the picture is from the bitmap: the mean difference of their colour channels, 0 to 255,
+// the picture scaled to the bitmap's size; 255 when either cannot be read.
+double pictureDistance(const fs::path& picture, const fs::path& bitmap)
+{
+    const QImage drawn = QImage(QString::fromStdString(bitmap.string())).convertToFormat(QImage::Format_RGB32);
+    QImage shown(QString::fromStdString(picture.string()));
+    if (drawn.isNull() || shown.isNull()) return 255;
+    shown = shown.scaled(drawn.size()).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * drawn.width() * drawn.height());
+}
+
+// Each block with a sketch has a picture at its right, level with its first line, its title, and
+// the picture is the block's own sketch: of all the report's sketches the one it is nearest to.
+void expectEachSketchBesideItsBlock(const std::vector<PdfPage>& pages, const Expected& report)
+{
+    std::vector<fs::path> sketches;
+    for (const Block& block : report.blocks)
+        if (!block.sketch.empty()) sketches.push_back(block.sketch);
+    const std::size_t headerRows = report.headerOf(0).size();
+    Place from{0, headerRows};
+    for (const Block& block : report.blocks) {
+        const auto title = findLine(pages, collapsed(block.lines.front()), from, headerRows);
+        ASSERT_TRUE(title) << "not found: " << block.lines.front();
+        from = *title;
+        if (block.sketch.empty()) continue;
+        SCOPED_TRACE(block.lines.front() + " on page " + std::to_string(title->page + 1));
+        const PdfPage& page = pages[title->page];
+        const Row& titleRow = page.rows[title->row];
+        const auto beside = std::find_if(page.images.begin(), page.images.end(), [&](const test::PdfImage& image) {
+            return std::fabs(image.box.top - titleRow.box.top) <= 6.0 && image.box.left >= titleRow.box.right;
+        });
+        if (beside == page.images.end()) {
+            ADD_FAILURE() << "no picture beside the title";
+            continue;
+        }
+        std::vector<double> distances;
+        for (const auto& sketch : sketches) distances.push_back(pictureDistance(beside->file, sketch));
+        const auto nearest = std::min_element(distances.begin(), distances.end()) - distances.begin();
+        EXPECT_EQ(sketches[static_cast<std::size_t>(nearest)].filename(), block.sketch.filename())
+            << "the picture beside the block " << where(page, beside->box) << " is another's sketch";
+    }
 }
 
 // The load table: the headings' row and the rows of the cases, each cell a number and its unit.
@@ -747,6 +817,19 @@ protected:
 TEST_F(ExportLayout, TheMainReportReadsRightInBothStyles) { expectLaidOutRight(main_->expected); }
 
 TEST_F(ExportLayout, ALongMainReportReadsRightOnEveryPageInBothStyles) { expectLaidOutRight(long_->expected); }
+
+// Style B puts each case's own sketch beside the case's lines, from its title down: the six cases
+// of the long report, whose lines take less than half the text's width, each leave it room.
+TEST_F(ExportLayout, ALongMainReportOfStyleBHasEachCaseSketchBesideItsOwnBlock)
+{
+    const Expected& report = long_->expected;
+    ASSERT_EQ(std::count_if(report.blocks.begin(), report.blocks.end(),
+                            [](const Block& block) { return !block.sketch.empty(); }),
+              6);
+    const auto pages = layout(report.rtf[1]);
+    ASSERT_FALSE(pages.empty());
+    expectEachSketchBesideItsBlock(pages, report);
+}
 
 TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles)
 {

@@ -54,6 +54,20 @@ std::string pictureBytes(const std::string& group)
     return bytes;
 }
 
+// The rows of the PNG picture, width by height pixels of 8-bit true colour, each after its filter
+// byte, from its one data chunk; empty when they do not unpack.
+std::string pngRows(const std::string& png, int width, int height)
+{
+    const auto idat = static_cast<std::size_t>(static_cast<unsigned char>(png[35]) * 256 + static_cast<unsigned char>(png[36]));
+    std::string rows(static_cast<std::size_t>(height) * (1 + static_cast<std::size_t>(width) * 3), 'x');
+    uLongf size = static_cast<uLongf>(rows.size());
+    if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(png.data() + 41),
+                   static_cast<uLong>(idat)) != Z_OK)
+        return {};
+    rows.resize(size);
+    return rows;
+}
+
 TEST_F(RtfPictureFile, HoldsThePictureAsPngAtItsNaturalOrBoxedSize)
 {
     const auto file = bitmap(96, 48);  // an inch by half an inch at 96 pixels per inch
@@ -69,24 +83,34 @@ TEST_F(RtfPictureFile, HoldsThePictureAsPngAtItsNaturalOrBoxedSize)
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     EXPECT_EQ(png.substr(16, 13), std::string("\0\0\0\x60\0\0\0\x30\x08\x02\0\0\0", 13));
     EXPECT_EQ(png.substr(37, 4), "IDAT");
-    const auto idat = static_cast<std::size_t>(static_cast<unsigned char>(png[35]) * 256 + static_cast<unsigned char>(png[36]));
-    std::string rows(48 * (1 + 96 * 3), 'x');
-    uLongf size = static_cast<uLongf>(rows.size());
-    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(png.data() + 41),
-                         static_cast<uLong>(idat)),
-              Z_OK);
     std::string red;
     for (int y = 0; y < 48; ++y) {
         red += '\0';
         for (int x = 0; x < 96; ++x) red.append("\xff\0\0", 3);
     }
-    EXPECT_TRUE(std::string(rows.data(), size) == red);
+    EXPECT_TRUE(pngRows(png, 96, 48) == red);
     EXPECT_TRUE(png.ends_with(std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12)));
     EXPECT_LT(natural.group.size(), 500u);  // one colour compresses to almost nothing
 
     const auto boxed = rtfBitmapPicture(file, 2000, 1360).value();
     EXPECT_EQ(boxed.width, 2000);
     EXPECT_EQ(boxed.height, 1000);
+}
+
+// A picture beside a higher one is made as high by rows above it that are white, as the paper
+// around a sketch: a red half-inch picture made an inch high.
+TEST_F(RtfPictureFile, IsMadeAsHighAsItsNeighbourByWhiteRowsAbove)
+{
+    const auto padded = rtfBitmapPicture(bitmap(96, 48), 0, 0, 1440).value();
+    EXPECT_EQ(padded.width, 1440);
+    EXPECT_EQ(padded.height, 1440);
+    EXPECT_TRUE(padded.group.starts_with("{\\pict\\pngblip\\picw96\\pich96\\picwgoal1440\\pichgoal1440\r\n"));
+    std::string whiteOverRed;
+    for (int y = 0; y < 96; ++y) {
+        whiteOverRed += '\0';
+        for (int x = 0; x < 96; ++x) whiteOverRed.append(y < 48 ? "\xff\xff\xff" : "\xff\0\0", 3);
+    }
+    EXPECT_TRUE(pngRows(pictureBytes(padded.group), 96, 96) == whiteOverRed);
 }
 
 TEST_F(RtfPictureFile, GivesNothingForWhatIsNoBitmap)

@@ -54,6 +54,7 @@ struct Row {
 struct PdfImage {
     Box box;
     int pixelWidth = 0, pixelHeight = 0;  // of the picture the page holds
+    std::filesystem::path file;           // the picture, as pdftohtml writes it out
 };
 
 struct PdfPage {
@@ -91,8 +92,8 @@ inline std::vector<Row> rowsOf(std::vector<Word> words)
 
 }  // namespace pdf_detail
 
-// The pages of the PDF: words by pdftotext, pictures by pdftohtml (placed boxes) and pdfimages
-// (their pixel sizes, in the same order). Empty when a tool fails.
+// The pages of the PDF: words by pdftotext, pictures by pdftohtml (placed boxes, written out
+// beside the PDF) and pdfimages (their pixel sizes, in the same order). Empty when a tool fails.
 inline std::vector<PdfPage> readPdfLayout(const std::filesystem::path& pdf)
 {
     const QString file = QString::fromStdString(pdf.string());
@@ -130,7 +131,8 @@ inline std::vector<PdfPage> readPdfLayout(const std::filesystem::path& pdf)
             pages[static_cast<std::size_t>(page)].images.push_back(
                 {{left, top, left + pdf_detail::attribute(html, "width"), top + pdf_detail::attribute(html, "height")},
                  0,
-                 0});
+                 0,
+                 html.attributes().value("src").toString().toStdString()});
         }
     }
 
