@@ -380,9 +380,10 @@ protected:
 };
 
 // The status reads "OK" and the anchor is offered only when no check of the report failed; M is
-// M1 and V is Vx. Cases with e = M1 / N = 5 cm lie within the core (1000 / 6 = 16.7 cm): the whole plate is compressed,
-// no bolt is in tension, and every bolt carries V: τ = V / (4 x 5.61 cm²), so τ / fv = V / 378.675 kN
-// and the all-bolts interaction is (V / 378.675 kN)². From 0.3 N on the bolts carry V.
+// M1 and V is Vx. Cases with e = M1 / N = 5 cm lie within the core (1000 / 6 = 16.7 cm): the
+// whole plate is compressed, no bolt is in tension, and every bolt carries V: τ = V / (4 x 5.61
+// cm²), so τ / fv = V / 378.675 kN and the all-bolts interaction is (V / 378.675 kN)². From
+// 0.3 N on the bolts carry V.
 const test::VerdictCase kVerdicts[] = {
     {"passing, compressed zone", 1, "1000", "50", "300", "ścinanie zapewniona", true},        // 0.792
     {"passing, all bolts", 0, "1000", "50", "300", "ścinaniem spełniony", true},              // 0.628
