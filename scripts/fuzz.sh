@@ -33,7 +33,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 summary=()
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target

@@ -10,6 +10,7 @@ if [ "${1:-}" = --sanitize ]; then
   "$root/scripts/setup.sh" "$build" -DMORVO_SANITIZE=ON
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 else
   "$root/scripts/setup.sh"
 fi
