@@ -112,7 +112,9 @@ public:
         planted_ = fs::create_directory(folder_, error);
         if (!planted_) return;
         fs::permissions(folder_, fs::perms::all, error);
-        if (::geteuid() == 0) EXPECT_EQ(::chown(folder_.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1)), 0);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(folder_.c_str(), test::unprivilegedUser(), static_cast<gid_t>(-1)), 0);
+        }
     }
     ~ForeignFolder()
     {

@@ -178,7 +178,9 @@ TEST(WorkFolder, WhatIsNoLongerTheFolderMadeGivesWayToANewOneWithEveryFile)
             EXPECT_FALSE(fs::exists(fs::symlink_status(old)));
         }
         EXPECT_EQ(work.ready(), std::error_code());  // one that stands whole is left as it is
-        if (!c.moves) EXPECT_EQ(work.path().parent_path(), dir / "tmp");
+        if (!c.moves) {
+            EXPECT_EQ(work.path().parent_path(), dir / "tmp");
+        }
     }
 }
 
