@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds, then runs every test without a display. With --sanitize the project is
-# built into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer, which stop a
-# test at the first fault they find.
+# Sets up and builds, then runs every test without a display (run_tests.sh). With --sanitize the
+# project is built into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer, which
+# stop a test at the first fault they find.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build
@@ -14,5 +14,4 @@ if [ "${1:-}" = --sanitize ]; then
 else
   "$root/scripts/setup.sh"
 fi
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+exec "$root/scripts/run_tests.sh" "$build"

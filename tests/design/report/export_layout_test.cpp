@@ -22,6 +22,7 @@
 #include "support/print_utility_in_process.h"
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
+#include "support/tools/missing_tool.h"
 #include "support/tools/pdf_layout.h"
 #include "text/text_file.h"
 
@@ -709,14 +710,6 @@ void expectUnderlines(const std::vector<PdfPage>& pages, const fs::path& pdf, co
     EXPECT_EQ(underlined, wanted) << "the underlined lines";
 }
 
-// Whether the AbiWord checks run: where AbiWord is installed, and under CI (CI=true) always, so
-// that there its absence fails them.
-bool abiWordInstalled()
-{
-    const char* ci = std::getenv("CI");
-    return !QStandardPaths::findExecutable("abiword").isEmpty() || (ci && std::string(ci) == "true");
-}
-
 // ---- the documents, made and converted once ----
 
 class ExportLayout : public ::testing::Test {
@@ -837,11 +830,11 @@ TEST_F(ExportLayout, TheRingReportReadsRightInBothStyles)
     expectLaidOutRight(longRing_->expected);
 }
 
-// AbiWord, where it is installed (and always under CI): no picture over a text or another, each
-// block whole beside its picture, one underline under each underlined line and clear of the rest.
+// AbiWord: no picture over a text or another, each block whole beside its picture, one underline
+// under each underlined line and clear of the rest.
 TEST_F(ExportLayout, AbiWordLaysTheReportsOutInBothStyles)
 {
-    if (!abiWordInstalled()) GTEST_SKIP() << "abiword is not installed";
+    if (QStandardPaths::findExecutable("abiword").isEmpty()) MORVO_SKIP_WITHOUT_TOOL("abiword is not installed");
     for (const Expected* report : {&main_->expected, &long_->expected, &ring_->expected, &longRing_->expected})
         expectAbiWordLaysOutRight(*report);
 }
