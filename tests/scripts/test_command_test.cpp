@@ -45,8 +45,9 @@ protected:
     static void SetUpTestSuite()
     {
         build_ = new TempDir;
-        const CommandRun configured = run("cmake -G Ninja -S " + shellQuoted(fs::path(MORVO_TEST_DATA) / "suites") + " -B " +
-                                   shellQuoted(build_->path()) + " -DMORVO_SOURCE_DIR=" + shellQuoted(kSource));
+        const CommandRun configured = run("cmake -G Ninja -S " + shellQuoted(fs::path(MORVO_TEST_DATA) / "suites") +
+                                          " -B " + shellQuoted(build_->path()) +
+                                          " -DMORVO_SOURCE_DIR=" + shellQuoted(kSource));
         ASSERT_EQ(configured.exitCode, 0) << configured.output;
         const CommandRun built = run("cmake --build " + shellQuoted(build_->path()));
         ASSERT_EQ(built.exitCode, 0) << built.output;
