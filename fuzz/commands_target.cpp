@@ -2,7 +2,8 @@
 //
 // Byte 0: bits 0-1 the output (0 and 3 metafile, 1 printer, 2 clipboard); bits 2-3 the device
 // (reference screen, 600 dpi page, monochrome page, short page); bit 4 metafile pages instead of
-// recording pages; bit 5 the part after the first form feed is the page-header file.
+// recording pages; bit 5 the part after the first form feed is the page-header file; bit 6 pages
+// painted by Qt as a printer's painter paints them, before bit 4.
 // Byte 1: bits 0-2 the first page number, bits 3-5 j_c, bits 6-7 the margins, from the tables below.
 // The rest is the command file.
 #include "fuzz/fuzz_support.h"
@@ -63,7 +64,9 @@ int commands(const std::uint8_t* data, std::size_t size)
     }
     request.main = print::LineSource(linesOf(text));
 
-    MemoryOutputs outputs(kDevices[(options >> 2) & 3], (options & 16) != 0);
+    const Pages pages = (options & 64) ? Pages::Painted : (options & 16) ? Pages::Metafiles : Pages::Recorded;
+    if (pages == Pages::Painted) ensureGuiApplication();
+    MemoryOutputs outputs(kDevices[(options >> 2) & 3], pages);
     ScriptedPrintDialog printDialog({});
     SilentMessageBox notices;
     print::DebugLog log(scratchDirectory());

@@ -2,9 +2,13 @@
 
 #include "device/emf/emf_reader.h"
 #include "device/emf/emf_writer.h"
+#include "device/qt/painter_device.h"
+#include "device/qt/qt_fonts.h"
 #include "print/interpreter.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,22 +72,47 @@ void writeFile(const fs::path& file, const std::string& bytes)
     require(static_cast<bool>(out), "scratch file written");
 }
 
-MemoryPages::MemoryPages(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) { newPage(); }
+namespace {
+
+// The page image with its painter, made before the device that draws with them.
+struct PageImage {
+    // Its pixels are never looked at: the page is left unfilled, which costs nothing until drawn on.
+    explicit PageImage(device::DeviceCaps caps) : image(caps.pixelsX, caps.pixelsY, QImage::Format_RGB32), painter(&image) {}
+    QImage image;
+    QPainter painter;
+    device::QtTextMeasurer measurer;
+};
+
+// Every page of a document painted by Qt onto one image, with the printer's backend and measures.
+class PaintedPages : private PageImage, public device::PainterDevice {
+public:
+    explicit PaintedPages(device::DeviceCaps caps) : PageImage(caps), PainterDevice(painter, caps, measurer) {}
+};
+
+}  // namespace
+
+MemoryPages::MemoryPages(device::DeviceCaps caps, Pages pages) : caps_(caps), pages_(pages) { newPage(); }
 
 void MemoryPages::newPage()
 {
-    if (metafiles_) page_ = std::make_unique<device::EmfWriter>(kMeasurer, caps_);
-    else page_ = std::make_unique<device::RecordingDevice>(caps_, kMeasurer);
+    switch (pages_) {
+    case Pages::Recorded: page_ = std::make_unique<device::RecordingDevice>(caps_, kMeasurer); break;
+    case Pages::Metafiles: page_ = std::make_unique<device::EmfWriter>(kMeasurer, caps_); break;
+    case Pages::Painted:
+        if (!page_) page_ = std::make_unique<PaintedPages>(caps_);
+        break;
+    }
 }
 
 device::DeviceContext& MemoryPages::context() { return *page_; }
 
-// A finished metafile page must read back whole; every drawing stays near the page.
+// A finished metafile page must read back whole; every recorded drawing stays near the page.
 void MemoryPages::finishPage()
 {
     constexpr long kNear = 16L * print::kFarthestPixel;
     const auto near = [](device::Point p) { return std::labs(p.x) <= kNear && std::labs(p.y) <= kNear; };
-    if (metafiles_) {
+    if (pages_ == Pages::Painted) return;
+    if (pages_ == Pages::Metafiles) {
         const auto& writer = static_cast<const device::EmfWriter&>(*page_);
         const std::string bytes = writer.bytes();
         const auto document = device::readEmf(bytes);
@@ -104,7 +133,7 @@ void MemoryPages::finishPage()
 bool MemoryPages::nextPage()
 {
     finishPage();
-    require(++pages_ < 1'000'000, "page count bounded");
+    require(++count_ < 1'000'000, "page count bounded");
     newPage();
     return true;
 }

@@ -34,10 +34,14 @@ public:
 
 extern const device::FixedPitchMeasurer kMeasurer;
 
-// Pages drawn in memory, on recording devices or as metafiles; each finished page is checked.
+// How pages are drawn in memory: on recording devices, as metafiles, or painted by Qt onto one
+// image as a printer's painter paints every page of a document.
+enum class Pages { Recorded, Metafiles, Painted };
+
+// Pages drawn in memory; each finished recorded or metafile page is checked.
 class MemoryPages : public device::PageOutput {
 public:
-    MemoryPages(device::DeviceCaps caps, bool metafiles);
+    MemoryPages(device::DeviceCaps caps, Pages pages);
     device::DeviceCaps caps() const override { return caps_; }
     long startDocument(const std::string&) override { return 1; }
     device::DeviceContext& context() override;
@@ -50,15 +54,15 @@ private:
     void newPage();
 
     device::DeviceCaps caps_;
-    bool metafiles_;
+    Pages pages_;
     std::unique_ptr<device::DeviceContext> page_;
-    int pages_ = 1;
+    int count_ = 1;
 };
 
 // Every output of a job drawn into MemoryPages with the given device.
 class MemoryOutputs : public print::OutputProvider {
 public:
-    MemoryOutputs(device::DeviceCaps caps, bool metafiles) : caps_(caps), metafiles_(metafiles) {}
+    MemoryOutputs(device::DeviceCaps caps, Pages pages) : caps_(caps), pages_(pages) {}
     std::optional<device::PrinterChoice> defaultPrinter() override { return device::PrinterChoice{}; }
     std::unique_ptr<device::PageOutput> printer(const device::PrinterChoice&, const std::filesystem::path&) override { return pages(); }
     std::unique_ptr<device::PageOutput> metafileFiles(const std::string&, std::function<std::string(int)>, NamedBy) override
@@ -68,9 +72,9 @@ public:
     std::unique_ptr<device::PageOutput> clipboard(const std::filesystem::path&) override { return pages(); }
 
 private:
-    std::unique_ptr<device::PageOutput> pages() { return std::make_unique<MemoryPages>(caps_, metafiles_); }
+    std::unique_ptr<device::PageOutput> pages() { return std::make_unique<MemoryPages>(caps_, pages_); }
     device::DeviceCaps caps_;
-    bool metafiles_;
+    Pages pages_;
 };
 
 }  // namespace morvo::fuzz

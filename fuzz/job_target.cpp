@@ -57,7 +57,7 @@ int job(const std::uint8_t* data, std::size_t size)
     fs::remove(resultFile);
 
     ScriptedSaveFileDialog saveDialog(std::nullopt);
-    MemoryOutputs outputs(device::referenceScreen(), true);
+    MemoryOutputs outputs(device::referenceScreen(), Pages::Metafiles);
     ScriptedPrintDialog printDialog({});
     SilentMessageBox notices;
     print::runPrintJob(jobFile.string(), saveDialog, [&](print::RenderRequest& request, print::DebugLog& log) {

@@ -10,7 +10,7 @@
 
 namespace morvo::print {
 
-inline constexpr int kMaxBitmapSide = 16384;
+inline constexpr int kMaxBitmapSide = device::kLargestPictureSide;
 inline constexpr std::uintmax_t kMaxBitmapFileBytes = 256u << 20;
 
 // Why a bitmap file is not drawn.

@@ -98,6 +98,10 @@ struct Dib {
     int height = 0;   // as in the information header: positive for bottom-up rows
 };
 
+// The longest side of a picture the print utility reads, and of one the drawing backends average
+// down.
+inline constexpr int kLargestPictureSide = 16384;
+
 // What the print utility draws with; one interface for printers, metafiles and tests.
 class DeviceContext {
 public:

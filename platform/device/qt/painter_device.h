@@ -3,8 +3,11 @@
 #include "device/device_context.h"
 #include "device/text_run.h"
 
+class QChar;
 class QFont;
 class QPainter;
+class QPointF;
+class QRectF;
 
 namespace morvo::device {
 
@@ -32,7 +35,10 @@ public:
     void stretchDib(Rect destination, const Dib& dib) override;
 
 private:
+    void drawOutline(QPointF at, QChar glyph);
     void drawDecorations(const QFont& font, int width);
+    QRectF visibleArea() const;
+    QRectF penReach() const;
 
     QPainter& painter_;
     DeviceCaps caps_;

@@ -11,7 +11,10 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,151 @@ TEST(PainterDevice, APictureDrawnSmallerKeepsItsThinLines)
     };
     EXPECT_LT(darkest(true), 220);   // the horizontal line, crossed going down
     EXPECT_LT(darkest(false), 220);  // the vertical one
+}
+
+// A page that keeps what the painter hands its engine, as a printer's or a picture's engine
+// would get it.
+class RecordingEngine final : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override { lines.emplace_back(points, points + count); }
+    void drawEllipse(const QRectF& box) override { ellipses.push_back(box); }
+    void drawPath(const QPainterPath& path) override { paths.push_back(path.boundingRect()); }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+    void drawImage(const QRectF& target, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        images.push_back({target, image.size()});
+    }
+
+    std::vector<std::vector<QPointF>> lines;
+    std::vector<QRectF> ellipses, paths;
+    int texts = 0;
+    std::vector<std::pair<QRectF, QSize>> images;
+};
+
+class RecordedPage final : public QPaintDevice {
+public:
+    RecordedPage(int width, int height) : width_(width), height_(height) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return width_;
+        case PdmHeight: return height_;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    int width_, height_;
+};
+
+// A bitmap whose left half is red and right half blue, one row high.
+Dib redThenBlue(int width)
+{
+    RgbImage picture(width, 1);
+    for (int x = 0; x < width; ++x) picture.at(x, 0) = x < width / 2 ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+    const std::string file = encodeBmp(picture);
+    return {file.substr(14, 40), file.substr(54), width, 1};
+}
+
+constexpr int kFar = 1 << 22;
+
+// Qt's rasteriser walks every row a shape spans, seen or not: a line or an ellipse running far off
+// the page reaches the painter cut to where the pen can ink the page, 4 + 2 pixels around it.
+TEST(PainterDevice, ShapesRunningFarOffThePageReachThePainterCutToIt)
+{
+    RecordedPage sheet(4800, 600);
+    QPainter painter(&sheet);
+    QtTextMeasurer measurer;
+    PainterDevice page(painter, referenceScreen(), measurer);
+    page.selectPen({4, 0});
+    const std::vector<Point> down{{300, 300}, {300, kFar}};
+    page.polyline(down);
+    page.ellipse({-kFar, 200, kFar, 2 * kFar + 200});  // its top crosses the page
+    page.ellipse({100, 100, 4000, 500});
+    painter.end();
+
+    const RecordingEngine& drawn = sheet.engine;
+    ASSERT_EQ(drawn.lines.size(), 1u);
+    EXPECT_EQ(drawn.lines[0], (std::vector<QPointF>{{300, 300}, {300, 606}}));
+    ASSERT_EQ(drawn.paths.size(), 1u);
+    EXPECT_TRUE(QRectF(-10, -10, 4820, 620).contains(drawn.paths[0]));  // the cut, give or take a pixel
+    EXPECT_GT(drawn.paths[0].width(), 4800);                             // the ellipse's part across the page
+    // An ellipse on the page goes to the painter as it stands.
+    EXPECT_EQ(drawn.ellipses, std::vector<QRectF>{QRectF(100, 100, 3900, 400)});
+}
+
+// The picture is averaged down from the part of it on the page, or sampled down where that part
+// is wider than a bitmap the print utility reads; its halves meet at x = 500 either way.
+TEST(PainterDevice, APictureFarWiderThanThePageShowsThePartOnItInPlace)
+{
+    const Dib dib = redThenBlue(600'000);
+    struct Case {
+        const char* what;
+        int width;  // the box; it starts so that its middle stands at x = 500
+    };
+    for (const Case& c : {Case{"averaged", 1 << 19}, Case{"sampled", 20'000}}) {
+        SCOPED_TRACE(c.what);
+        QImage page(1000, 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        RecordedPage sheet(1000, 10);
+        for (QPaintDevice* surface : {static_cast<QPaintDevice*>(&page), static_cast<QPaintDevice*>(&sheet)}) {
+            QPainter painter(surface);
+            QtTextMeasurer measurer;
+            PainterDevice(painter, referenceScreen(), measurer).stretchDib({500 - c.width / 2, 0, 500 + c.width / 2, 10}, dib);
+        }
+        EXPECT_EQ(page.pixelColor(495, 5), QColor(Qt::red));
+        EXPECT_EQ(page.pixelColor(505, 5), QColor(Qt::blue));
+        ASSERT_EQ(sheet.engine.images.size(), 1u);
+        const auto [target, size] = sheet.engine.images[0];
+        EXPECT_LE(size.width(), 1003);  // the page's pixels, and those its edges cut
+        EXPECT_TRUE(target.contains(QRectF(0, 0, 1000, 10)));
+        EXPECT_LT(target.width(), 1010);
+    }
+}
+
+// A font a pixel high and 1,024 wide: its glyphs go to the painter as outlines, which Qt fills
+// along the whole run; a font of the reports' own proportions goes as text.
+TEST(PainterDevice, TextStretchedFarAcrossIsDrawnAsOutlines)
+{
+    FontSpec flat = font("Arial CE", -1);
+    flat.width = 1024;
+    const std::string text = "WAW";
+    QImage page(5000, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    RecordedPage sheet(5000, 60);
+    int width = 0;
+    for (QPaintDevice* surface : {static_cast<QPaintDevice*>(&page), static_cast<QPaintDevice*>(&sheet)}) {
+        QPainter painter(surface);
+        QtTextMeasurer measurer;
+        PainterDevice device(painter, referenceScreen(), measurer);
+        device.setTransparentBackground();
+        device.selectFont(flat);
+        device.moveTo({10, 30});
+        device.textOut(text);
+        width = device.currentPosition().x - 10;
+        device.selectFont(font("Arial CE", -16));
+        device.textOut(text);
+    }
+    EXPECT_EQ(sheet.engine.paths.size(), text.size());
+    EXPECT_EQ(sheet.engine.texts, static_cast<int>(text.size()));
+    ASSERT_GT(width, 3000);
+    ASSERT_LT(width, 4900);
+    EXPECT_TRUE(inkIn(page, QRect(10, 28, 200, 3)));                // the first glyph
+    EXPECT_TRUE(inkIn(page, QRect(10 + width - 1000, 28, 900, 3)));  // the last one
+    EXPECT_FALSE(inkIn(page, QRect(0, 0, 10 + width, 25)));          // nothing above the flat line
 }
 
 TEST(PrinterOutput, PrintsWithoutADisplayIntoAPdfFile)
