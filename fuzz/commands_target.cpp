@@ -3,7 +3,7 @@
 // Byte 0: bits 0-1 the output (0 and 3 metafile, 1 printer, 2 clipboard); bits 2-3 the device
 // (reference screen, 600 dpi page, monochrome page, short page); bit 4 metafile pages instead of
 // recording pages; bit 5 the part after the first form feed is the page-header file; bit 6 pages
-// painted by Qt as a printer's painter paints them, before bit 4.
+// painted by Qt as a printer's painter paints them, whatever bit 4 says.
 // Byte 1: bits 0-2 the first page number, bits 3-5 j_c, bits 6-7 the margins, from the tables below.
 // The rest is the command file.
 #include "fuzz/fuzz_support.h"

@@ -42,7 +42,7 @@ QByteArray bitmapFile(const Dib& dib)
     return file;
 }
 
-// The pixels of a picture too large to be averaged down, taken evenly spaced, size of them.
+// The given pixels of a picture too large to be averaged down, sampled evenly to the size.
 QImage sampled(const QImage& image, const QRect& pixels, QSize size)
 {
     QImage out(size, QImage::Format_ARGB32);
