@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 namespace morvo::device {
@@ -60,6 +61,17 @@ TEST(QtFonts, MeasuresInPixelsOfTheAskedSize)
     const auto greek = measurer.advances(font("Symbol", -20), u"w");
     const auto omega = measurer.advances(font("Times New Roman CE", -20), u"ω");
     EXPECT_EQ(greek, omega);
+}
+
+// Draws the same through the backend onto each surface, as the preview and the printer draw.
+void paintOn(std::initializer_list<QPaintDevice*> surfaces, const std::function<void(PainterDevice&)>& draw)
+{
+    for (QPaintDevice* surface : surfaces) {
+        QPainter painter(surface);
+        QtTextMeasurer measurer;
+        PainterDevice device(painter, referenceScreen(), measurer);
+        draw(device);
+    }
 }
 
 // The pixels a metafile gives when it is replayed onto a white picture.
@@ -134,11 +146,7 @@ TEST(PainterDevice, APictureDrawnSmallerKeepsItsThinLines)
 
     QImage page(100, 100, QImage::Format_RGB32);
     page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        QtTextMeasurer measurer;
-        PainterDevice(painter, referenceScreen(), measurer).stretchDib({0, 0, 100, 100}, dib);
-    }
+    paintOn({&page}, [&](PainterDevice& device) { device.stretchDib({0, 0, 100, 100}, dib); });
     const auto darkest = [&](bool across) {
         int value = 255;
         for (int i = 40; i < 60; ++i)
@@ -213,15 +221,13 @@ constexpr int kFar = 1 << 22;
 TEST(PainterDevice, ShapesRunningFarOffThePageReachThePainterCutToIt)
 {
     RecordedPage sheet(4800, 600);
-    QPainter painter(&sheet);
-    QtTextMeasurer measurer;
-    PainterDevice page(painter, referenceScreen(), measurer);
-    page.selectPen({4, 0});
-    const std::vector<Point> down{{300, 300}, {300, kFar}};
-    page.polyline(down);
-    page.ellipse({-kFar, 200, kFar, 2 * kFar + 200});  // its top crosses the page
-    page.ellipse({100, 100, 4000, 500});
-    painter.end();
+    paintOn({&sheet}, [](PainterDevice& page) {
+        page.selectPen({4, 0});
+        const std::vector<Point> down{{300, 300}, {300, kFar}};
+        page.polyline(down);
+        page.ellipse({-kFar, 200, kFar, 2 * kFar + 200});  // its top crosses the page
+        page.ellipse({100, 100, 4000, 500});
+    });
 
     const RecordingEngine& drawn = sheet.engine;
     ASSERT_EQ(drawn.lines.size(), 1u);
@@ -247,11 +253,8 @@ TEST(PainterDevice, APictureFarWiderThanThePageShowsThePartOnItInPlace)
         QImage page(1000, 10, QImage::Format_RGB32);
         page.fill(Qt::white);
         RecordedPage sheet(1000, 10);
-        for (QPaintDevice* surface : {static_cast<QPaintDevice*>(&page), static_cast<QPaintDevice*>(&sheet)}) {
-            QPainter painter(surface);
-            QtTextMeasurer measurer;
-            PainterDevice(painter, referenceScreen(), measurer).stretchDib({500 - c.width / 2, 0, 500 + c.width / 2, 10}, dib);
-        }
+        paintOn({&page, &sheet},
+                [&](PainterDevice& device) { device.stretchDib({500 - c.width / 2, 0, 500 + c.width / 2, 10}, dib); });
         EXPECT_EQ(page.pixelColor(495, 5), QColor(Qt::red));
         EXPECT_EQ(page.pixelColor(505, 5), QColor(Qt::blue));
         ASSERT_EQ(sheet.engine.images.size(), 1u);
@@ -273,10 +276,7 @@ TEST(PainterDevice, TextStretchedFarAcrossIsDrawnAsOutlines)
     page.fill(Qt::white);
     RecordedPage sheet(5000, 60);
     int width = 0;
-    for (QPaintDevice* surface : {static_cast<QPaintDevice*>(&page), static_cast<QPaintDevice*>(&sheet)}) {
-        QPainter painter(surface);
-        QtTextMeasurer measurer;
-        PainterDevice device(painter, referenceScreen(), measurer);
+    paintOn({&page, &sheet}, [&](PainterDevice& device) {
         device.setTransparentBackground();
         device.selectFont(flat);
         device.moveTo({10, 30});
@@ -284,7 +284,7 @@ TEST(PainterDevice, TextStretchedFarAcrossIsDrawnAsOutlines)
         width = device.currentPosition().x - 10;
         device.selectFont(font("Arial CE", -16));
         device.textOut(text);
-    }
+    });
     EXPECT_EQ(sheet.engine.paths.size(), text.size());
     EXPECT_EQ(sheet.engine.texts, static_cast<int>(text.size()));
     ASSERT_GT(width, 3000);
